@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dialogue/Host.h"
+#include "solver/SolverState.h"
+
+#include <string_view>
+
+// One whole run: prompts for the order, every a[i,j] row by row and every b[i],
+// echoing each stored value; reduces the system; prints the reduced a (each row
+// followed by a line of two blanks), an empty line and the reduced b; then the
+// closing lines. sep is the decimal separator for reading and writing.
+//
+// No error is caught here: EConvertError, EInvalidOrder and EOverflow leave the
+// run where they happen, and what was appended and stored until then stays.
+void RunDialogue(TSolverState& s, THost& host, std::string_view sep);
