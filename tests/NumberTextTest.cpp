@@ -1,0 +1,326 @@
+// The integer and real texts and the two conversions from text.
+
+#include "dialogue/NumberText.h"
+#include "dialogue/RunErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+class NumberTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetExtendedControlWord(); }
+};
+
+std::string Hex(TExtended v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", v);
+    return text;
+}
+
+double Below(double v) { return std::nextafter(v, 0.0); }
+
+struct TRealTextCase {
+    const char* name;
+    double value;
+    const char* sep;
+    const char* text;
+};
+
+const TRealTextCase RealTexts[] = {
+    {"tenth", 0.1, ".", "0.1"},
+    {"third", 1.0 / 3, ".", "0.333333333333333"},
+    {"two_thirds_rounds_up", 2.0 / 3, ".", "0.666666666666667"},
+    {"negative_half", -0.5, ".", "-0.5"},
+    {"zero", 0.0, ".", "0"},
+    {"negative_zero", -0.0, ".", "0"},
+    {"fixed_smallest_0.0001", 0.0001, ".", "0.0001"},
+    {"exponent_largest_0.00001", 0.00001, ".", "1E-5"},
+    {"fixed_0.001", 0.001, ".", "0.001"},
+    {"tiny", 1e-20, ".", "1E-20"},
+    {"hundred", 100, ".", "100"},
+    {"fixed_largest_15_digits", 123456789012345, ".", "123456789012345"},
+    {"exponent_smallest_1E15", 1e15, ".", "1E15"},
+    {"sixteen_digits_rounded", 1234567890123456, ".", "1.23456789012346E15"},
+    {"eighteen_digits_typed", 123456789012345678.0, ".", "1.23456789012346E17"},
+    {"large", 2.5e300, ".", "2.5E300"},
+    {"largest_below_one_carries", Below(1.0), ".", "1"},
+    {"exact_half_in_16th_digit_rounds_away", 100000000000000.5, ".", "100000000000001"},
+    {"carry_into_exponent_form", 999999999999999.9, ".", "1E15"},
+    {"two_to_minus_67", 0x1p-67, ".", "6.7762635780344E-21"},
+    {"largest_double", DBL_MAX, ".", "1.79769313486232E308"},
+    {"smallest_normal", DBL_MIN, ".", "2.2250738585072E-308"},
+    {"smallest_subnormal", std::numeric_limits<double>::denorm_min(), ".", "4.94065645841247E-324"},
+    {"negative_exponent_form", -1.5e-7, ".", "-1.5E-7"},
+    {"comma_fixed", 1.5, ",", "1,5"},
+    {"comma_fraction", 0.25, ",", "0,25"},
+    {"comma_exponent_form", 1.5e20, ",", "1,5E20"},
+    {"comma_integer_has_no_separator", 42, ",", "42"},
+    {"two_byte_separator", 1.5, "\u066b", "1\u066b5"},
+};
+
+TEST_F(NumberTextTest, RealTextTable)
+{
+    for (const auto& row : RealTexts)
+        EXPECT_EQ(RealText(row.value, row.sep), row.text) << row.name;
+}
+
+// The exact decimal exponent from glibc's printf, which prints every digit of a
+// binary64 exactly when asked for enough of them (767 significant digits at most).
+int ExactDecimalExponent(double magnitude)
+{
+    static char text[1024];
+    std::snprintf(text, sizeof text, "%.800e", magnitude);
+    return std::atoi(std::strchr(text, 'e') + 1) + 1;
+}
+
+TEST_F(NumberTextTest, DecimalExponentIsExactAtEveryPowerOfTen)
+{
+    for (int k = -324; k <= 308; ++k) {
+        const double nearest = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+        if (nearest == 0)
+            continue;
+        for (const double v : {Below(nearest), nearest, std::nextafter(nearest, INFINITY)})
+            ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << "near 1e" << k << ": " << Hex(v);
+    }
+}
+
+TEST_F(NumberTextTest, DecimalExponentIsExactOnRandomBitPatterns)
+{
+    std::mt19937_64 random(20261222);
+    for (int trial = 0; trial < 20000; ++trial) {
+        double v = 0;
+        const std::uint64_t bits = random() & 0x7fffffffffffffffull;
+        std::memcpy(&v, &bits, sizeof v);
+        if (v == 0 || !std::isfinite(v))
+            continue;
+        ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << Hex(v);
+    }
+}
+
+TEST_F(NumberTextTest, IntegerText)
+{
+    EXPECT_EQ(IntegerText(0), "0");
+    EXPECT_EQ(IntegerText(50), "50");
+    EXPECT_EQ(IntegerText(-7), "-7");
+    EXPECT_EQ(IntegerText(INT32_MIN), "-2147483648");
+}
+
+struct TIntegerCase {
+    const char* text;
+    std::int32_t value;
+};
+
+const TIntegerCase AcceptedIntegers[] = {
+    {"0", 0},
+    {"03", 3},
+    {"   3", 3},
+    {"+5", 5},
+    {"-5", -5},
+    {"2147483647", INT32_MAX},
+    {"-2147483648", INT32_MIN},
+    {"0002147483647", INT32_MAX},
+    {"$A", 10},
+    {"x1f", 31},
+    {"X1F", 31},
+    {"0x10", 16},
+    {"0X10", 16},
+    {"$FFFFFFFF", -1},
+    {"$7FFFFFFF", INT32_MAX},
+    {"$80000000", INT32_MIN},
+    {"-$80000000", INT32_MIN},
+    {"-$FFFFFFFF", 1},
+    {"$000000001", 1},
+    {" -$a", -10},
+};
+
+TEST_F(NumberTextTest, IntegerFromTextAccepts)
+{
+    for (const auto& row : AcceptedIntegers)
+        EXPECT_EQ(IntegerFromText(row.text), row.value) << '"' << row.text << '"';
+}
+
+const char* const RejectedIntegers[] = {
+    "", " ", "3 ", "+", "-", "- 3", "+-3", "2147483648", "-2147483649", "99999999999999999999",
+    "$", "0x", "x", "-$", "$G", "$100000000", "1.5", "1e3", "abc", "\t3", "3\n", "0x 1", "$-1",
+};
+
+TEST_F(NumberTextTest, IntegerFromTextRejectsWithTheTextEchoed)
+{
+    for (const char* text : RejectedIntegers) {
+        try {
+            IntegerFromText(text);
+            ADD_FAILURE() << '"' << text << "\" was accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.what(), "''" + std::string(text) + "'' is not a valid integer value");
+        }
+    }
+}
+
+struct TRealCase {
+    const char* name;
+    const char* text;
+    const char* sep;
+    TExtended value;
+};
+
+const TRealCase AcceptedReals[] = {
+    {"integer", "2", ".", 2},
+    {"fraction", "1.5", ".", 1.5L},
+    {"comma_fraction", "1,5", ",", 1.5L},
+    {"tenth_one_division", "0.1", ".", 1 / 10.0L},
+    {"blanks_both_sides", "  1.5  ", ".", 1.5L},
+    {"plus", "+2", ".", 2},
+    {"lone_separator", ".", ".", 0},
+    {"lone_comma", ",", ",", 0},
+    {"trailing_separator", "3.", ".", 3},
+    {"leading_separator", ".5", ".", 0.5L},
+    {"bare_E", "1E", ".", 1},
+    {"bare_E_with_sign", "1e+", ".", 1},
+    {"exponent", "1E5", ".", 1e5L},
+    {"negative_exponent", "1e-5", ".", 1 / 1e5L},
+    {"fraction_and_exponent", "2.5E3", ".", 2500},
+    {"eighteen_digits_exact", "123456789012345678", ".", 123456789012345678.0L},
+    {"beyond_binary64_not_extended", "1E309", ".", 1e21L * 1e288L},
+    {"exponent_reading_stops_at_500", "1E500", ".", 1e20L * 1e480L},
+    {"exponent_leading_zeros", "1E0500", ".", 1e20L * 1e480L},
+    {"underflow_gives_zero", "1E-4999", ".", 0},
+    {"two_byte_separator", "1\u066b5", "\u066b", 1.5L},
+};
+
+TEST_F(NumberTextTest, RealFromTextAccepts)
+{
+    for (const auto& row : AcceptedReals) {
+        const TExtended value = RealFromText(row.text, row.sep);
+        EXPECT_EQ(value, row.value) << row.name << ": " << Hex(value) << " vs " << Hex(row.value);
+    }
+    const TExtended negativeZero = RealFromText("-0", ".");
+    EXPECT_EQ(negativeZero, 0);
+    EXPECT_TRUE(std::signbit(negativeZero));
+}
+
+TEST_F(NumberTextTest, RealFromTextIsNotCorrectlyRounded)
+{
+    // Each digit is accumulated in extended and the scale applied afterwards, so a
+    // long fraction is rounded many times; strtold rounds once.
+    const char* text = "0.12345678901234567890123456789";
+    EXPECT_NE(RealFromText(text, "."), std::strtold(text, nullptr));
+}
+
+struct TRejectedReal {
+    const char* name;
+    std::string text;
+    const char* sep;
+};
+
+const TRejectedReal RejectedReals[] = {
+    {"empty", "", "."},
+    {"blank", " ", "."},
+    {"lone_sign", "+", "."},
+    {"starts_with_E", "E5", "."},
+    {"word", "INF", "."},
+    {"nan", "NaN", "."},
+    {"dot_under_comma", "1.5", ","},
+    {"comma_under_dot", "1,5", "."},
+    {"digit_left_after_exponent_500", "1E5000", "."},
+    {"beyond_extended", "1E4933", "."},
+    {"digits_beyond_extended", std::string(5000, '9') + "E-4999", "."},
+    {"blank_inside", "1 5", "."},
+    {"two_signs", "--1", "."},
+    {"fractional_exponent", "1e5.5", "."},
+    {"hex", "0x10", "."},
+    {"trailing_letter", "1x", "."},
+    {"tab", "\t1", "."},
+    {"sign_after_blank_after_sign", "- 1", "."},
+};
+
+TEST_F(NumberTextTest, RealFromTextRejectsWithTheTextEchoed)
+{
+    for (const auto& row : RejectedReals) {
+        try {
+            RealFromText(row.text, row.sep);
+            ADD_FAILURE() << row.name << " was accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.what(), "'" + row.text + "' is not a valid floating point value") << row.name;
+        }
+    }
+}
+
+TEST_F(NumberTextTest, RealFromTextOnNumberTextsFromRealPrograms)
+{
+    const char* path = std::getenv("GAUSS_CORPUS");
+    std::ifstream corpus(path ? path : "tests/data/number-strings.txt");
+    ASSERT_TRUE(corpus) << "number-strings.txt not found";
+    int read = 0;
+    for (std::string text; std::getline(corpus, text); ++read) {
+        try {
+            const TExtended value = RealFromText(text, ".");
+            ASSERT_TRUE(std::isfinite(value)) << text;
+            // Close to the correctly rounded value wherever that is a normal binary64.
+            const double nearest = std::strtod(text.c_str(), nullptr);
+            if (std::isnormal(nearest))
+                ASSERT_LE(std::fabs((value - nearest) / nearest), 1e-15L) << text;
+        } catch (const EConvertError& e) {
+            ASSERT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_EQ(read, 16864);
+}
+
+TEST_F(NumberTextTest, RealTextReadsBack)
+{
+    std::mt19937_64 random(7);
+    for (int trial = 0; trial < 20000; ++trial) {
+        double v = 0;
+        const std::uint64_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v) || v == 0)
+            continue;
+        const std::string text = RealText(v, ".");
+        const double back = static_cast<double>(RealFromText(text, "."));
+        ASSERT_LE(std::fabs((back - v) / v), 1e-14) << Hex(v) << " -> " << text;
+    }
+}
+
+struct TReportCase {
+    const char* message;
+    const char* report;
+};
+
+const TReportCase Reports[] = {
+    {"Floating point overflow", "Floating point overflow."},
+    {"ends with a full stop.", "ends with a full stop."},
+    {"ends with a blank ", "ends with a blank "},
+    {"ends with a hyphen-", "ends with a hyphen-"},
+    {"ends with a slash/", "ends with a slash/."},
+    {"", "."},
+    {"acaba em \u00e9", "acaba em \u00e9."},
+};
+
+TEST_F(NumberTextTest, ErrorReportText)
+{
+    for (const auto& row : Reports)
+        EXPECT_EQ(ErrorReportText(row.message), row.report) << '"' << row.message << '"';
+}
+
+TEST_F(NumberTextTest, DecimalSeparatorOfTheLocale)
+{
+    EXPECT_EQ(DecimalSeparatorOf(","), ",");
+    EXPECT_EQ(DecimalSeparatorOf("."), ".");
+    EXPECT_EQ(DecimalSeparatorOf(""), ".");
+    EXPECT_EQ(DecimalSeparatorOf(",,"), ".");
+    EXPECT_EQ(DecimalSeparatorOf("\u066b"), "\u066b");
+}
+
+} // namespace

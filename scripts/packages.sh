@@ -1,0 +1,4 @@
+# The Debian packages each command needs; sourced by the scripts.
+build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins fonts-liberation
+                libgl-dev)
+test_packages=(libgtest-dev)
