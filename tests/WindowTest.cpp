@@ -1,0 +1,374 @@
+// The real window driven as a user drives it: click "Executar", answer each
+// modal prompt from the keyboard as it appears, read Memo1.
+
+#include "dialogue/RunErrors.h"
+#include "solver/Extended.h"
+#include "solver/SolverState.h"
+#include "window/Platform.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+#include <optional>
+
+namespace {
+
+const QColor clLime(0, 255, 0);
+
+struct TPromptRecord {
+    QString caption;
+    QString label;
+    QString defaultText;
+    bool selectedAndFocused;
+    int maxLength;
+    bool applicationModal;
+};
+
+struct TReportRecord {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    int buttons;
+};
+
+struct TRunRecord {
+    std::vector<TPromptRecord> prompts;
+    std::vector<TReportRecord> reports;
+};
+
+// Answers every modal window as it opens: prompts from the script (nullopt is
+// Esc), error reports with Enter.
+class TModalDriver : public QObject {
+public:
+    explicit TModalDriver(std::deque<std::optional<QString>> answers) : answers_(std::move(answers))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start(1);
+    }
+
+    TRunRecord seen;
+
+private:
+    void Tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.reports.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (auto* query = qobject_cast<TInputQuery*>(modal)) {
+            QLineEdit* edit = query->Edit();
+            seen.prompts.push_back({query->windowTitle(), query->findChild<QLabel*>("Prompt")->text(), edit->text(),
+                               edit->selectedText() == edit->text() && query->focusWidget() == edit,
+                               edit->maxLength(), query->windowModality() == Qt::ApplicationModal});
+            if (answers_.empty()) {
+                QTest::keyClick(edit, Qt::Key_Escape);
+                return;
+            }
+            const std::optional<QString> answer = answers_.front();
+            answers_.pop_front();
+            if (!answer) {
+                QTest::keyClick(edit, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClicks(edit, *answer);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    std::deque<std::optional<QString>> answers_;
+    QTimer timer_;
+};
+
+QStringList Lines(const QPlainTextEdit* memo)
+{
+    QStringList lines = memo->toPlainText().split('\n');
+    if (memo->toPlainText().isEmpty())
+        lines.clear();
+    return lines;
+}
+
+QString LastLine(const QPlainTextEdit* memo)
+{
+    const QStringList lines = Lines(memo);
+    return lines.isEmpty() ? QString("(no line)") : lines.last();
+}
+
+} // namespace
+
+class TWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+
+    // One click on "Executar" answered from the script; the click returns when the run has ended.
+    TRunRecord Execute(std::deque<std::optional<QString>> answers)
+    {
+        TModalDriver driver(std::move(answers));
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        return driver.seen;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetExtendedControlWord();
+        SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        SolverState = TSolverState{};
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup()
+    {
+        Form1 = nullptr;
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void WorkedExampleLineForLine()
+    {
+        const TRunRecord run = Execute({"2", "1", "2", "3", "4", "5", "6"});
+        const QStringList expected = {
+            "A ordem da matriz A: \u00e9 2", "a[1,1]= 1", "a[1,2]= 2", "a[2,1]= 3", "a[2,2]= 4", "b[1]= 5",
+            "b[2]= 6", "a[1,1]= 3", "a[1,2]= 4", "  ", "a[2,1]= 0", "a[2,2]= 0.666666666666667", "  ", "",
+            "b[1]= 6", "b[2]= 3", "", "x[1]= -4", "x[2]= 4.5"};
+        QCOMPARE(Lines(form->Memo1), expected);
+        QVERIFY(run.reports.empty());
+
+        const QStringList captions = {"Entre com a ordem da matriz A:", "a[i,j]", "a[i,j]", "a[i,j]", "a[i,j]",
+                                      "b[i]", "b[i]"};
+        const QStringList labels = {"Ordem", "a[1,1]", "a[1,2]", "a[2,1]", "a[2,2]", "b[1]", "b[2]"};
+        QCOMPARE(int(run.prompts.size()), captions.size());
+        for (int k = 0; k < captions.size(); ++k) {
+            const TPromptRecord& p = run.prompts[std::size_t(k)];
+            QCOMPARE(p.caption, captions[k]);
+            QCOMPARE(p.label, labels[k]);
+            QCOMPARE(p.defaultText, QString());
+            QVERIFY(p.selectedAndFocused);
+            QCOMPARE(p.maxLength, 255);
+            QVERIFY(p.applicationModal);
+        }
+    }
+
+    void FailuresAreReportedAndTheLinesStay_data()
+    {
+        QTest::addColumn<QList<QString>>("answers"); // "<cancel>" is Esc
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("linesKept");
+        QTest::newRow("cancel_at_order") << QList<QString>{"<cancel>"} << "'''' is not a valid integer value." << 0;
+        QTest::newRow("cancel_at_b") << QList<QString>{"2", "1", "2", "3", "4", "<cancel>"}
+                                     << "'' is not a valid floating point value." << 5;
+        QTest::newRow("order_too_large") << QList<QString>{"51"}
+                                         << "Ordem inv\u00e1lida: 51. A ordem da matriz deve estar entre 1 e 50." << 0;
+        QTest::newRow("overflow_on_store") << QList<QString>{"1", "1E309"} << "Floating point overflow." << 1;
+    }
+
+    void FailuresAreReportedAndTheLinesStay()
+    {
+        QFETCH(QList<QString>, answers);
+        QFETCH(QString, report);
+        QFETCH(int, linesKept);
+        std::deque<std::optional<QString>> script;
+        for (const QString& a : answers)
+            script.push_back(a == "<cancel>" ? std::nullopt : std::optional<QString>(a));
+        const TRunRecord run = Execute(script);
+        QCOMPARE(int(run.reports.size()), 1);
+        QCOMPARE(run.reports[0].text, report);
+        QCOMPARE(run.reports[0].title, ApplicationTitle());
+        QCOMPARE(run.reports[0].title, QString("window_tests"));
+        QCOMPARE(run.reports[0].icon, QMessageBox::Critical);
+        QCOMPARE(run.reports[0].buttons, 1);
+        QCOMPARE(int(Lines(form->Memo1).size()), linesKept);
+        QCOMPARE(int(run.prompts.size()), answers.size());
+
+        // The window takes input again: a following run works.
+        form->Button1Click();
+        Execute({"1", "2", "4"});
+        QCOMPARE(LastLine(form->Memo1), QString("x[1]= 2"));
+    }
+
+    void LimparEmptiesAndRunsFollowOneAnother()
+    {
+        Execute({"1", "2", "3"});
+        Execute({"1", "2", "3"});
+        QCOMPARE(Lines(form->Memo1).size(), 2 * 9);
+        QCOMPARE(Lines(form->Memo1)[9], QString("A ordem da matriz A: \u00e9 1"));
+
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+        Execute({"1", "2", "3"});
+        QCOMPARE(Lines(form->Memo1).value(0), QString("A ordem da matriz A: \u00e9 1"));
+        QCOMPARE(SolverState.x[1], 1.5); // "Limpar" leaves the state alone
+    }
+
+    void TypedTextStaysAboveARun()
+    {
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "minhas notas");
+        const TRunRecord run = Execute({"1", "2", "3"});
+        const QStringList lines = Lines(form->Memo1);
+        QCOMPARE(lines.value(0), QString("minhas notas"));
+        QCOMPARE(lines[1], QString("A ordem da matriz A: \u00e9 1"));
+        QCOMPARE(lines.size(), 1 + 9);
+    }
+
+    void CommaSeparatorFromTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QEvent changed(QEvent::LocaleChange);
+        QApplication::sendEvent(form.get(), &changed);
+        QCOMPARE(form->DecimalSeparator(), std::string(","));
+
+        Execute({"1", "1,5", "3"});
+        QCOMPARE(Lines(form->Memo1)[1], QString("a[1,1]= 1,5"));
+        QCOMPARE(LastLine(form->Memo1), QString("x[1]= 2"));
+
+        const TRunRecord rejected = Execute({"1", "1.5"});
+        QCOMPARE(int(rejected.reports.size()), 1);
+        QCOMPARE(rejected.reports[0].text, QString("'1.5' is not a valid floating point value."));
+
+        // A window created under the locale reads it at start.
+        TForm1 another;
+        QCOMPARE(another.DecimalSeparator(), std::string(","));
+    }
+
+    void WindowSettings()
+    {
+        QCOMPARE(form->windowTitle(), QString("M\u00e9todo de Gauss com Pivoteamneto"));
+        QCOMPARE(form->size(), QSize(824, 501));
+        QCOMPARE(form->Memo1->geometry(), QRect(0, 0, 537, 497));
+        QCOMPARE(form->Button1->geometry(), QRect(600, 16, 185, 57));
+        QCOMPARE(form->Button2->geometry(), QRect(600, 104, 185, 57));
+        QCOMPARE(form->Button1->text(), QString("Limpar"));
+        QCOMPARE(form->Button2->text(), QString("Executar"));
+        QVERIFY(!form->Button1->isDefault() && !form->Button1->autoDefault());
+        QVERIFY(!form->Button2->isDefault() && !form->Button2->autoDefault());
+        QVERIFY(!form->Memo1->isReadOnly());
+        QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(form->Memo1->font().family(), QString("Times New Roman"));
+        QCOMPARE(form->Memo1->font().pixelSize(), 16);
+        QCOMPARE(form->Button1->font().family(), QString("Tahoma"));
+        QCOMPARE(form->Button1->font().pixelSize(), 11);
+        QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+        // Resizing moves and stretches nothing.
+        form->resize(1000, 700);
+        QCOMPARE(form->Memo1->geometry(), QRect(0, 0, 537, 497));
+        QCOMPARE(form->Button2->geometry(), QRect(600, 104, 185, 57));
+    }
+
+    void TabOrder()
+    {
+        form->activateWindow();
+        form->Memo1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form->Memo1);
+        QTest::keyClick(form->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        QTest::keyClick(form->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
+    }
+
+    void KeyboardAloneRunsARun()
+    {
+        form->activateWindow();
+        form->Button2->setFocus();
+        TModalDriver driver({"1", "2", "3"});
+        QTest::keyClick(form->Button2, Qt::Key_Space);
+        QCOMPARE(LastLine(form->Memo1), QString("x[1]= 1.5"));
+    }
+
+    void PaneColours()
+    {
+        const TRunRecord run = Execute({"1", "88888888", "1"});
+        const QImage pane = form->Memo1->grab().toImage();
+        const QColor windowText = form->palette().color(QPalette::WindowText);
+        QCOMPARE(pane.pixelColor(pane.width() / 2, pane.height() - 20), windowText);
+        bool lime = false;
+        for (int y = 0; y < 40 && !lime; ++y)
+            for (int x = 0; x < pane.width() && !lime; ++x)
+                lime = pane.pixelColor(x, y) == clLime;
+        QVERIFY2(lime, "no lime text in the pane");
+    }
+
+    void PromptReturnsUntrimmedTextOrTheDefault()
+    {
+        QString typed;
+        for (const auto& [keys, expected] : std::vector<std::pair<QString, std::string>>{
+                 {"  x  \n", "  x  "}, {"\x1b", "abc"}, {"", "abc"}}) {
+            QTimer::singleShot(5, [keys = keys] {
+                auto* query = qobject_cast<TInputQuery*>(QApplication::activeModalWidget());
+                QVERIFY(query);
+                if (keys.isEmpty()) {
+                    query->close();
+                    return;
+                }
+                for (const QChar ch : keys) {
+                    if (ch == '\n')
+                        QTest::keyClick(query->Edit(), Qt::Key_Return);
+                    else if (ch == '\x1b')
+                        QTest::keyClick(query->Edit(), Qt::Key_Escape);
+                    else
+                        QTest::keyClicks(query->Edit(), QString(ch));
+                }
+            });
+            QCOMPARE(InputQuery(form.get(), "t", "l", "abc"), expected);
+        }
+
+        QTimer::singleShot(5, [] {
+            auto* query = qobject_cast<TInputQuery*>(QApplication::activeModalWidget());
+            QTest::keyClicks(query->Edit(), QString(300, 'x'));
+            QTest::keyClick(query->Edit(), Qt::Key_Return);
+        });
+        QCOMPARE(InputQuery(form.get(), "t", "l", "").size(), 255u);
+    }
+
+    void UnexpectedErrorsAreReported()
+    {
+        TModalDriver driver({});
+        HandleEvent([] { throw std::bad_alloc(); });
+        HandleEvent([] { throw std::runtime_error("Something odd"); });
+        HandleEvent([] { throw 42; });
+        QCOMPARE(int(driver.seen.reports.size()), 3);
+        QCOMPARE(driver.seen.reports[0].text, QString("Out of memory."));
+        QCOMPARE(driver.seen.reports[1].text, QString("Something odd."));
+        QCOMPARE(driver.seen.reports[2].text, QString("Unknown exception."));
+    }
+
+    void ApplicationTitleFromTheExecutable_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/gauss" << "gauss";
+        QTest::newRow("extension") << "C:/apps/Gauss.exe" << "Gauss";
+        QTest::newRow("upper_case") << "GAUSS.EXE" << "Gauss";
+        QTest::newRow("first_dot") << "/opt/my.prog.bin" << "my";
+    }
+
+    void ApplicationTitleFromTheExecutable()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(TitleFromExecutable(path), title);
+    }
+};
+
+QTEST_MAIN(TWindowTest)
+#include "WindowTest.moc"

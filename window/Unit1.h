@@ -1,0 +1,35 @@
+#pragma once
+// The main window. How a run flows: a click on "Executar" reaches Button2Click
+// through HandleEvent; RunDialogue prompts for the order and every entry
+// (modal, so nothing else reaches the window meanwhile), stores each into the
+// one TSolverState and echoes it into Memo1; EliminateForward reduces the
+// system, the reduced system is printed, BackSubstitute appends the solution or
+// a verdict. An error ends the run at HandleEvent, which shows the error report;
+// the lines and the state stay.
+
+#include "ui_Unit1.h"
+
+#include <QWidget>
+
+#include <string>
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button1Click();
+    void Button2Click();
+
+    // The separator the next run reads and writes numbers with.
+    const std::string& DecimalSeparator() const { return sep_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::string sep_;
+};
+
+// The one main window, created at start-up.
+extern TForm1* Form1;

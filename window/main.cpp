@@ -1,0 +1,20 @@
+#include "solver/Extended.h"
+#include "window/Platform.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    SetExtendedControlWord();
+    QApplication application(argc, argv);
+    SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
+    // A top-level Qt window is its own taskbar entry; there is no hidden
+    // application window to own it.
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    const int status = application.exec();
+    Form1 = nullptr;
+    return status;
+}
