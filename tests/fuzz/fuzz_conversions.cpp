@@ -1,0 +1,42 @@
+// IntegerFromText and RealFromText on arbitrary bytes, under both separators:
+// an accepted text is a finite extended value; a rejected one raises only the
+// conversion error, with the text echoed.
+
+#include "dialogue/NumberText.h"
+#include "dialogue/RunErrors.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// what() is a C string: a text with a NUL byte is echoed up to that byte.
+bool Echoes(const EConvertError& e, const std::string& expected) { return std::string(e.what()) == expected.c_str(); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool controlWordSet = (SetExtendedControlWord(), true);
+    (void)controlWordSet;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    try {
+        (void)IntegerFromText(text);
+    } catch (const EConvertError& e) {
+        if (!Echoes(e, "''" + text + "'' is not a valid integer value"))
+            std::abort();
+    }
+    for (const char* sep : {".", ","}) {
+        try {
+            if (!std::isfinite(RealFromText(text, sep)))
+                std::abort();
+        } catch (const EConvertError& e) {
+            if (!Echoes(e, "'" + text + "' is not a valid floating point value"))
+                std::abort();
+        }
+    }
+    return 0;
+}
