@@ -284,10 +284,26 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
     if (at([](char ch) { return ch == '+' || ch == '-'; }))
         negative = text[pos++] == '-';
 
+    // acc := acc * 10 + digit, in extended. While acc stays below 2^64 every
+    // step is exact, so the first digits are taken in an integer and widened
+    // once; from then on each step rounds.
+    std::uint64_t exact = 0;
     TExtended acc = 0;
+    bool widened = false;
+    const auto take = [&](int digit) {
+        if (!widened && exact <= (UINT64_MAX - 9) / 10) {
+            exact = exact * 10 + static_cast<std::uint64_t>(digit);
+            return;
+        }
+        if (!widened) {
+            acc = static_cast<TExtended>(exact);
+            widened = true;
+        }
+        acc = acc * 10 + digit;
+    };
     bool anyDigitOrSep = false;
     while (at(IsDigit)) {
-        acc = acc * 10 + (text[pos++] - '0');
+        take(text[pos++] - '0');
         anyDigitOrSep = true;
     }
     std::int64_t fractionDigits = 0;
@@ -295,10 +311,12 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
         pos += sep.size();
         anyDigitOrSep = true;
         while (at(IsDigit)) {
-            acc = acc * 10 + (text[pos++] - '0');
+            take(text[pos++] - '0');
             ++fractionDigits;
         }
     }
+    if (!widened)
+        acc = static_cast<TExtended>(exact);
     if (!anyDigitOrSep)
         RejectReal(text);
 

@@ -10,13 +10,7 @@ void SetExtendedControlWord()
     _FPU_SETCW(word);
 }
 
-double StoreDouble(TExtended v)
-{
-    const double stored = static_cast<double>(v);
-    if (std::isinf(stored))
-        throw EOverflow();
-    return stored;
-}
+void RaiseOverflow() { throw EOverflow(); }
 
 namespace {
 
@@ -45,17 +39,22 @@ TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e)
 {
     const bool divide = e < 0;
     const std::uint64_t m = divide ? 0 - static_cast<std::uint64_t>(e) : static_cast<std::uint64_t>(e);
-    const TExtended f1 = Units[m % 32];
-    const TExtended f2 = ThirtyTwos[(m / 32) % 16];
-    const std::uint64_t j = m / 512;
+    // A factor of exactly 1 changes nothing, so it is skipped.
+    const std::uint64_t u = m % 32, q = (m / 32) % 16, j = m / 512;
     if (divide) {
-        v = v / f1;
-        v = v / f2;
-        return j > MaxPower512 ? std::copysign(0.0L, v) : v / FiveTwelves[j];
+        if (u != 0)
+            v = v / Units[u];
+        if (q != 0)
+            v = v / ThirtyTwos[q];
+        if (j > MaxPower512)
+            return std::copysign(0.0L, v);
+        return j != 0 ? v / FiveTwelves[j] : v;
     }
-    v = v * f1;
-    v = v * f2;
+    if (u != 0)
+        v = v * Units[u];
+    if (q != 0)
+        v = v * ThirtyTwos[q];
     if (j > MaxPower512)
         return v == 0 ? v : std::copysign(std::numeric_limits<TExtended>::infinity(), v);
-    return v * FiveTwelves[j];
+    return j != 0 ? v * FiveTwelves[j] : v;
 }

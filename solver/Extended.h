@@ -6,6 +6,7 @@
 // nearest, ties to even) and rounded to binary64 only when stored (StoreDouble).
 // Plain double arithmetic gives other digits and even other verdicts.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -27,9 +28,17 @@ public:
 // library or earlier code can leave us with another.
 void SetExtendedControlWord();
 
+[[noreturn]] void RaiseOverflow();
+
 // Rounds v to binary64 once, as a store into the state does. An infinite result
-// means the store overflowed.
-double StoreDouble(TExtended v);
+// means the store overflowed. Inline: it is on every update of the solver.
+inline double StoreDouble(TExtended v)
+{
+    const double stored = static_cast<double>(v);
+    if (std::isinf(stored)) [[unlikely]]
+        RaiseOverflow();
+    return stored;
+}
 
 // Power-of-ten factors 10^m for m >= 0, split as
 //   10^(m mod 32) * 10^(32 * ((m div 32) mod 16)) * 10^(512 * (m div 512)).

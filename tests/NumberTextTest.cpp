@@ -269,8 +269,9 @@ TEST_F(NumberTextTest, RealFromTextOnNumberTextsFromRealPrograms)
             ASSERT_TRUE(std::isfinite(value)) << text;
             // Close to the correctly rounded value wherever that is a normal binary64.
             const double nearest = std::strtod(text.c_str(), nullptr);
-            if (std::isnormal(nearest))
+            if (std::isnormal(nearest)) {
                 ASSERT_LE(std::fabs((value - nearest) / nearest), 1e-15L) << text;
+            }
         } catch (const EConvertError& e) {
             ASSERT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
         }

@@ -5,14 +5,92 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <new>
+
+namespace {
+
+// The platform colour names a form description may use; the system ones come
+// from the palette, so they follow the desktop's colour scheme.
+QColor ColourNamed(const QString& name, const QPalette& palette)
+{
+    static const QHash<QString, QPalette::ColorRole> system = {
+        {"clWindowText", QPalette::WindowText}, {"clBtnFace", QPalette::Button},
+        {"clWindow", QPalette::Base},           {"clBtnText", QPalette::ButtonText},
+        {"clHighlight", QPalette::Highlight},   {"clHighlightText", QPalette::HighlightedText},
+    };
+    static const QHash<QString, QColor> fixed = {
+        {"clBlack", QColor(0, 0, 0)},       {"clWhite", QColor(255, 255, 255)}, {"clLime", QColor(0, 255, 0)},
+        {"clRed", QColor(255, 0, 0)},       {"clBlue", QColor(0, 0, 255)},      {"clYellow", QColor(255, 255, 0)},
+        {"clGreen", QColor(0, 128, 0)},     {"clNavy", QColor(0, 0, 128)},      {"clGray", QColor(128, 128, 128)},
+    };
+    if (const auto role = system.find(name); role != system.end())
+        return palette.color(*role);
+    return fixed.value(name, QColor());
+}
+
+void ApplyWidgetSettings(QWidget& widget)
+{
+    const QVariant name = widget.property("FontName"), height = widget.property("FontHeight");
+    if (name.isValid() || height.isValid()) {
+        QFont font = widget.font();
+        if (name.isValid())
+            font.setFamily(name.toString());
+        if (height.isValid())
+            font.setPixelSize(std::abs(height.toInt()));
+        widget.setFont(font);
+    }
+
+    // A text control paints its background with Base and its text with Text;
+    // anything else with Window and WindowText.
+    const bool text = qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QLineEdit*>(&widget);
+    QPalette palette = widget.palette();
+    if (const QVariant colour = widget.property("Color"); colour.isValid()) {
+        palette.setColor(text ? QPalette::Base : QPalette::Window, ColourNamed(colour.toString(), widget.palette()));
+        widget.setAutoFillBackground(true);
+    }
+    if (const QVariant colour = widget.property("FontColor"); colour.isValid())
+        palette.setColor(text ? QPalette::Text : QPalette::WindowText,
+                         ColourNamed(colour.toString(), widget.palette()));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+void ApplyFormSettings(QWidget& form)
+{
+    ApplyWidgetSettings(form);
+    for (QWidget* child : form.findChildren<QWidget*>())
+        ApplyWidgetSettings(*child);
+}
+
+void AppendLines(QPlainTextEdit& pane, const QStringList& lines)
+{
+    // One edit for all the lines: the pane then lays out only what it shows.
+    QTextCursor end(pane.document());
+    end.movePosition(QTextCursor::End);
+    // An empty pane has one empty block, which takes the first line.
+    bool anyLine = !pane.document()->isEmpty() || pane.document()->blockCount() > 1;
+    end.beginEditBlock();
+    for (const QString& line : lines) {
+        if (anyLine)
+            end.insertBlock();
+        end.insertText(line);
+        anyLine = true;
+    }
+    end.endEditBlock();
+    pane.moveCursor(QTextCursor::End);
+    pane.ensureCursorVisible();
+}
 
 TInputQuery::TInputQuery(QWidget* owner, const QString& caption, const QString& label, const QString& defaultText)
     : QDialog(owner), edit_(new QLineEdit(this))

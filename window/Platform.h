@@ -5,12 +5,26 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+
+// Applies the settings a form description keeps as the platform names them,
+// to the form and every control in it:
+//   Color, FontColor: "clWindowText", "clBtnFace", "clWindow", "clLime", ...
+//   FontName; FontHeight: character height in pixels, negative = without
+//   internal leading (-16 is a 16-pixel font).
+// A control without font settings follows its form's font.
+void ApplyFormSettings(QWidget& form);
+
+// The pane's append: each text as a new last line, then the caret at the end
+// and in view.
+void AppendLines(QPlainTextEdit& pane, const QStringList& lines);
 
 // The modal prompt: caption as title, the label, an edit box holding the
 // default (selected, focused, at most 255 characters), "OK" (default, Enter)

@@ -7,32 +7,39 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-// The run's host: prompts over the form, lines into Memo1.
+// The run's host: prompts over the form, lines into Memo1. Lines are handed to
+// the pane together, before the next prompt and when the run ends, so that a
+// stretch of lines without a prompt between them (the reduced system, the
+// solution) is laid out once rather than line by line. Nothing can see the
+// pane in between: the run holds the only thread until it prompts or ends.
 class TMemoHost : public THost {
 public:
     explicit TMemoHost(TForm1& form) : form_(form) {}
 
     std::string Prompt(const std::string& caption, const std::string& label, const std::string& defaultText) override
     {
+        Flush();
         return InputQuery(&form_, caption, label, defaultText);
     }
 
-    void AppendLine(const std::string& line) override
+    void AppendLine(const std::string& line) override { pending_.append(QString::fromStdString(line)); }
+
+    void Flush()
     {
-        form_.Memo1->appendPlainText(QString::fromStdString(line));
-        // As the pane's own append does: the caret goes to the end and into view.
-        form_.Memo1->moveCursor(QTextCursor::End);
-        form_.Memo1->ensureCursorVisible();
+        if (pending_.isEmpty())
+            return;
+        AppendLines(*form_.Memo1, pending_);
+        pending_.clear();
     }
 
 private:
     TForm1& form_;
+    QStringList pending_;
 };
 
 } // namespace
@@ -40,6 +47,7 @@ private:
 TForm1::TForm1(QWidget* parent) : QWidget(parent), sep_(LocaleDecimalSeparator())
 {
     setupUi(this);
+    ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button2Click(); }); });
 }
@@ -49,7 +57,13 @@ void TForm1::Button1Click() { Memo1->clear(); }
 void TForm1::Button2Click()
 {
     TMemoHost host(*this);
-    RunDialogue(SolverState, host, sep_);
+    try {
+        RunDialogue(SolverState, host, sep_);
+    } catch (...) {
+        host.Flush(); // the lines so far show before the error report
+        throw;
+    }
+    host.Flush();
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -1,0 +1,287 @@
+// The number texts and conversions against the C and C++ libraries, the
+// reduction against the same algorithm in plain binary64, and a whole scripted
+// run of order 50.
+
+#include "RatioReporter.h"
+#include "dialogue/Host.h"
+#include "dialogue/NumberText.h"
+#include "dialogue/RunDialogue.h"
+#include "solver/Extended.h"
+#include "solver/Solver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One fixed mix: integers, short decimals, random bit patterns, subnormals.
+const std::vector<double>& Mix()
+{
+    static const std::vector<double> values = [] {
+        std::vector<double> v;
+        std::mt19937_64 random(42);
+        for (int k = 0; k < 1024; ++k)
+            v.push_back(static_cast<double>(static_cast<int>(random() % 2000001) - 1000000));
+        for (int k = 0; k < 1024; ++k)
+            v.push_back(static_cast<double>(random() % 100000) / 1000.0);
+        for (int k = 0; k < 1024;) {
+            const std::uint64_t bits = random();
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            if (std::isfinite(d) && d != 0) {
+                v.push_back(d);
+                ++k;
+            }
+        }
+        for (int k = 0; k < 1024; ++k) {
+            const std::uint64_t bits = (random() & 0x000fffffffffffffull) | 1;
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            v.push_back(d);
+        }
+        std::shuffle(v.begin(), v.end(), random);
+        return v;
+    }();
+    return values;
+}
+
+// The mix as shortest round-trip texts, which all three readers accept.
+const std::vector<std::string>& MixTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const double v : Mix()) {
+            char buffer[32];
+            t.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+        }
+        return t;
+    }();
+    return texts;
+}
+
+void RealTextOurs(benchmark::State& state)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        std::string text = RealText(Mix()[k++ % Mix().size()], ".");
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(RealTextOurs)->Name("RealText");
+
+void RealTextSnprintf(benchmark::State& state)
+{
+    std::size_t k = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        std::snprintf(buffer, sizeof buffer, "%.15g", Mix()[k++ % Mix().size()]);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(RealTextSnprintf)->Name("snprintf %.15g");
+
+void RealTextToChars(benchmark::State& state)
+{
+    std::size_t k = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, Mix()[k++ % Mix().size()],
+                                    std::chars_format::general, 15);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+BENCHMARK(RealTextToChars)->Name("to_chars general 15");
+
+void RealFromTextOurs(benchmark::State& state)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        TExtended v = RealFromText(MixTexts()[k++ % MixTexts().size()], ".");
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(RealFromTextOurs)->Name("RealFromText");
+
+void RealFromTextStrtod(benchmark::State& state)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        double v = std::strtod(MixTexts()[k++ % MixTexts().size()].c_str(), nullptr);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(RealFromTextStrtod)->Name("strtod");
+
+void RealFromTextFromChars(benchmark::State& state)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::string& text = MixTexts()[k++ % MixTexts().size()];
+        double v = 0;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), v);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(RealFromTextFromChars)->Name("from_chars");
+
+// A fixed, diagonally dominant system of order n.
+TSolverState WellConditioned(int n)
+{
+    TSolverState s;
+    s.n = n;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            s.a(i, j) = i == j ? 4.0 * n : 1.0 / (i + j);
+        s.b[i] = i;
+    }
+    return s;
+}
+
+class TNullTranscript : public TTranscript {
+public:
+    void AppendLine(const std::string& line) override { benchmark::DoNotOptimize(line.data()); }
+    std::string IntegerText(std::int32_t value) const override { return ::IntegerText(value); }
+    std::string RealText(double value) const override { return ::RealText(value, "."); }
+};
+
+void Solve(benchmark::State& state)
+{
+    const TSolverState system = WellConditioned(static_cast<int>(state.range(0)));
+    TSolverState s;
+    TNullTranscript transcript;
+    for (auto _ : state) {
+        s = system;
+        EliminateForward(s);
+        BackSubstitute(s, transcript);
+        benchmark::DoNotOptimize(s.x[1]);
+    }
+}
+BENCHMARK(Solve)->Name("EliminateForward+BackSubstitute")->Arg(10)->Arg(50);
+
+// The same pairwise interchange and updates in plain binary64, with the same
+// closing lines, on the same system.
+void SolvePlain(benchmark::State& state)
+{
+    const TSolverState system = WellConditioned(static_cast<int>(state.range(0)));
+    TSolverState s;
+    TNullTranscript transcript;
+    for (auto _ : state) {
+        s = system;
+        const int n = s.n;
+        for (int k = 1; k < n; ++k)
+            for (int r = k + 1; r <= n; ++r) {
+                if (std::fabs(s.a(r, k)) > std::fabs(s.a(k, k)))
+                    for (int l = k; l <= n; ++l)
+                        std::swap(s.a(r, l), s.a(k, l));
+                const double pivot = s.a(k, k), lead = s.a(r, k);
+                if (pivot == 0)
+                    continue;
+                s.b[r] -= lead / pivot * s.b[k];
+                for (int c = k; c <= n; ++c)
+                    s.a(r, c) -= lead / pivot * s.a(k, c);
+            }
+        for (int k = n; k >= 1; --k) {
+            s.x[k] = s.b[k];
+            for (int i = n; i > k; --i)
+                s.x[k] -= s.x[i] * s.a(k, i);
+            s.x[k] /= s.a(k, k);
+        }
+        transcript.AppendLine("");
+        for (int i = 1; i <= n; ++i)
+            transcript.AppendLine("x[" + transcript.IntegerText(i) + "]= " + transcript.RealText(s.x[i]));
+        benchmark::DoNotOptimize(s.x[1]);
+    }
+}
+BENCHMARK(SolvePlain)->Name("plain binary64 solve")->Arg(10)->Arg(50);
+
+// Answers of an order-50 run: 1 + 2500 + 50.
+std::vector<std::string> Order50Answers()
+{
+    std::vector<std::string> answers{"50"};
+    const TSolverState s = WellConditioned(50);
+    for (int i = 1; i <= 50; ++i)
+        for (int j = 1; j <= 50; ++j)
+            answers.push_back(RealText(s.a(i, j), "."));
+    for (int i = 1; i <= 50; ++i)
+        answers.push_back(RealText(s.b[i], "."));
+    return answers;
+}
+
+class TKeepingHost : public THost {
+public:
+    explicit TKeepingHost(const std::vector<std::string>& answers) : answers_(answers) {}
+    std::string Prompt(const std::string&, const std::string&, const std::string&) override
+    {
+        return answers_[next_++];
+    }
+    void AppendLine(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+
+private:
+    const std::vector<std::string>& answers_;
+    std::size_t next_ = 0;
+};
+
+void ScriptedRun(benchmark::State& state)
+{
+    const std::vector<std::string> answers = Order50Answers();
+    TSolverState s;
+    for (auto _ : state) {
+        TKeepingHost host(answers);
+        RunDialogue(s, host, ".");
+        if (host.lines.size() != 5203)
+            state.SkipWithError("the run did not print 5,203 lines");
+        benchmark::DoNotOptimize(host.lines.data());
+    }
+}
+BENCHMARK(ScriptedRun)->Name("RunDialogue order 50 (scripted host)")->Unit(benchmark::kMillisecond);
+
+// The peer of a whole run: the same 2,551 answers read with strtod and the
+// same 5,203 lines written with snprintf.
+void ScriptedRunPeer(benchmark::State& state)
+{
+    const std::vector<std::string> answers = Order50Answers();
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        std::vector<double> values;
+        for (const std::string& answer : answers)
+            values.push_back(std::strtod(answer.c_str(), nullptr));
+        char buffer[64];
+        for (int k = 0; k < 5203; ++k) {
+            std::snprintf(buffer, sizeof buffer, "a[%d,%d]= %.15g", k / 50, k % 50, values[std::size_t(k) % values.size()]);
+            lines.emplace_back(buffer);
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(ScriptedRunPeer)->Name("strtod+snprintf, same answers and lines")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetExtendedControlWord();
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter({
+        {"RealText", "snprintf %.15g"},
+        {"RealText", "to_chars general 15"},
+        {"RealFromText", "strtod"},
+        {"RealFromText", "from_chars"},
+        {"EliminateForward+BackSubstitute/10", "plain binary64 solve/10"},
+        {"EliminateForward+BackSubstitute/50", "plain binary64 solve/50"},
+        {"RunDialogue order 50 (scripted host)", "strtod+snprintf, same answers and lines"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,134 @@
+// The real window, headless: a whole order-50 run from the first click to the
+// last line, the cost of the 2,551 prompts alone, and one line appended into a
+// pane of 500,000 lines against an empty pane.
+
+#include "RatioReporter.h"
+#include "dialogue/NumberText.h"
+#include "solver/Extended.h"
+#include "solver/SolverState.h"
+#include "window/Platform.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<QString> Order50Answers()
+{
+    std::vector<QString> answers{"50"};
+    for (int i = 1; i <= 50; ++i)
+        for (int j = 1; j <= 50; ++j)
+            answers.push_back(QString::fromStdString(RealText(i == j ? 200.0 : 1.0 / (i + j), ".")));
+    for (int i = 1; i <= 50; ++i)
+        answers.push_back(QString::number(i));
+    return answers;
+}
+
+// Answers each prompt as soon as it is open.
+class TAnswerer : public QObject {
+public:
+    explicit TAnswerer(const std::vector<QString>& answers) : answers_(answers)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* query = qobject_cast<TInputQuery*>(QApplication::activeModalWidget())) {
+                query->Edit()->setText(answers_[next_++ % answers_.size()]);
+                query->accept();
+            }
+        });
+        timer_.start(0);
+    }
+
+private:
+    const std::vector<QString>& answers_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
+
+void WindowRun(benchmark::State& state)
+{
+    const std::vector<QString> answers = Order50Answers();
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.Button1Click();
+        TAnswerer answerer(answers);
+        form.Button2->click();
+        if (form.Memo1->blockCount() != 5203)
+            state.SkipWithError("the run did not print 5,203 lines");
+    }
+}
+BENCHMARK(WindowRun)->Name("window run order 50")->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+
+// The run's 2,551 prompts over the same window, each after handing the pane
+// one line as the run does: the dialogs, and the repaint of the changed pane
+// that each prompt's event loop makes. Without the lines (Arg 0), the dialogs
+// alone.
+void Prompts(benchmark::State& state)
+{
+    const std::vector<QString> answers = Order50Answers();
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.Button1Click();
+        TAnswerer answerer(answers);
+        for (std::size_t k = 0; k < answers.size(); ++k) {
+            if (state.range(0) != 0)
+                AppendLines(*form.Memo1, {"a[12,34]= 0.666666666666667"});
+            benchmark::DoNotOptimize(InputQuery(&form, "a[i,j]", "a[1,1]", ""));
+        }
+    }
+}
+BENCHMARK(Prompts)->Name("2,551 prompts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+
+void Append(benchmark::State& state, int linesBefore)
+{
+    TForm1 form;
+    form.show();
+    QString filler;
+    for (int k = 0; k < linesBefore; ++k)
+        filler += QStringLiteral("a[12,34]= 0.666666666666667\n");
+    filler.chop(1);
+    const QStringList line = {"a[12,34]= 0.666666666666667"};
+    int appended = 0;
+    form.Memo1->setPlainText(filler);
+    for (auto _ : state) {
+        AppendLines(*form.Memo1, line);
+        if (++appended == 2000) {
+            // Keep the pane at its size: back to where it started.
+            state.PauseTiming();
+            form.Memo1->setPlainText(filler);
+            appended = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK_CAPTURE(Append, empty pane, 0)->Name("append into an empty pane");
+BENCHMARK_CAPTURE(Append, full pane, 500000)->Name("append into 500,000 lines")->Iterations(20000);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    SetExtendedControlWord();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter(
+        {
+        {"window run order 50", "2,551 prompts/0"},
+        {"window run order 50", "2,551 prompts/1"},
+        {"append into 500,000 lines", "append into an empty pane"},
+        },
+        // The run's own cost: all of it but its prompts and the repaints they make.
+        {{"window run order 50", "2,551 prompts/1"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
