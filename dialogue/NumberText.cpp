@@ -2,6 +2,7 @@
 
 #include "dialogue/RunErrors.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -105,8 +106,16 @@ bool AtLeastPowerOfTen(double magnitude, int k)
     if (k >= 0 && k <= 27) // 10^0..10^27 are exact in extended
         return magnitude >= PowerOfTenUnits(k);
     // The factors give 10^k to within a few units in the 64th bit; only a
-    // magnitude that close needs the exact comparison.
-    const TExtended approximate = ScaleByPowerOfTen(1.0L, k);
+    // magnitude that close needs the exact comparison. Every binary64 lies
+    // between 10^-324 and 10^309, so k stays in the table.
+    constexpr int lowest = -325, highest = 310;
+    static const auto approximations = [] {
+        std::array<TExtended, highest - lowest + 1> table{};
+        for (int e = lowest; e <= highest; ++e)
+            table[static_cast<std::size_t>(e - lowest)] = ScaleByPowerOfTen(1.0L, e);
+        return table;
+    }();
+    const TExtended approximate = approximations[static_cast<std::size_t>(k - lowest)];
     constexpr TExtended margin = 0x1p-58L;
     if (magnitude > approximate * (1 + margin))
         return true;
@@ -189,8 +198,7 @@ std::string RealText(double value, std::string_view sep)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, kept).ptr;
     const std::string_view D(buffer, static_cast<std::size_t>(end - buffer));
 
-    std::string out;
-    out.reserve(24);
+    std::string out; // up to 15 characters without a heap allocation
     if (value < 0)
         out += '-';
     if (E > 15 || E < -3) {
