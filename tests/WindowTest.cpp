@@ -268,6 +268,7 @@ private slots:
         QCOMPARE(form->Button1->font().family(), QString("Tahoma"));
         QCOMPARE(form->Button1->font().pixelSize(), 11);
         QVERIFY(form->windowFlags() & Qt::WindowMinMaxButtonsHint);
+        QCOMPARE(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button)); // clBtnFace
 
         // Resizing moves and stretches nothing.
         form->resize(1000, 700);
