@@ -24,14 +24,11 @@ namespace {
 QColor ColourNamed(const QString& name, const QPalette& palette)
 {
     static const QHash<QString, QPalette::ColorRole> system = {
-        {"clWindowText", QPalette::WindowText}, {"clBtnFace", QPalette::Button},
-        {"clWindow", QPalette::Base},           {"clBtnText", QPalette::ButtonText},
-        {"clHighlight", QPalette::Highlight},   {"clHighlightText", QPalette::HighlightedText},
+        {"clWindowText", QPalette::WindowText}, {"clBtnFace", QPalette::Button}, {"clWindow", QPalette::Base},
+        {"clBtnText", QPalette::ButtonText},
     };
     static const QHash<QString, QColor> fixed = {
-        {"clBlack", QColor(0, 0, 0)},       {"clWhite", QColor(255, 255, 255)}, {"clLime", QColor(0, 255, 0)},
-        {"clRed", QColor(255, 0, 0)},       {"clBlue", QColor(0, 0, 255)},      {"clYellow", QColor(255, 255, 0)},
-        {"clGreen", QColor(0, 128, 0)},     {"clNavy", QColor(0, 0, 128)},      {"clGray", QColor(128, 128, 128)},
+        {"clBlack", QColor(0, 0, 0)}, {"clWhite", QColor(255, 255, 255)}, {"clLime", QColor(0, 255, 0)},
     };
     if (const auto role = system.find(name); role != system.end())
         return palette.color(*role);
@@ -52,15 +49,17 @@ void ApplyWidgetSettings(QWidget& widget)
 
     // A text control paints its background with Base and its text with Text;
     // anything else with Window and WindowText.
+    const QVariant colour = widget.property("Color"), fontColour = widget.property("FontColor");
+    if (!colour.isValid() && !fontColour.isValid())
+        return; // keeps following its parent's palette
     const bool text = qobject_cast<QPlainTextEdit*>(&widget) || qobject_cast<QLineEdit*>(&widget);
     QPalette palette = widget.palette();
-    if (const QVariant colour = widget.property("Color"); colour.isValid()) {
+    if (colour.isValid()) {
         palette.setColor(text ? QPalette::Base : QPalette::Window, ColourNamed(colour.toString(), widget.palette()));
         widget.setAutoFillBackground(true);
     }
-    if (const QVariant colour = widget.property("FontColor"); colour.isValid())
-        palette.setColor(text ? QPalette::Text : QPalette::WindowText,
-                         ColourNamed(colour.toString(), widget.palette()));
+    if (fontColour.isValid())
+        palette.setColor(text ? QPalette::Text : QPalette::WindowText, ColourNamed(fontColour.toString(), widget.palette()));
     widget.setPalette(palette);
 }
 
