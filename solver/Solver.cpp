@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-TSolverState SolverState;
-
 void EliminateForward(TSolverState& s)
 {
     const int n = s.n;

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -215,6 +216,17 @@ private slots:
         Execute({"1", "2", "3"});
         QCOMPARE(Lines(form->Memo1).value(0), QString("A ordem da matriz A: \u00e9 1"));
         QCOMPARE(SolverState.x[1], 1.5); // "Limpar" leaves the state alone
+    }
+
+    void TheLastLineIsInView()
+    {
+        // 33 lines, more than the pane shows.
+        Execute({"3", "1", "0", "0", "0", "1", "0", "0", "0", "1", "1", "2", "3"});
+        QCOMPARE(Lines(form->Memo1).size(), 2 * 9 + 4 * 3 + 3);
+        QVERIFY(form->Memo1->textCursor().atEnd());
+        QVERIFY(form->Memo1->viewport()->rect().contains(form->Memo1->cursorRect()));
+        QVERIFY(!form->Memo1->viewport()->rect().contains(
+            form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->firstBlock()))));
     }
 
     void TypedTextStaysAboveARun()

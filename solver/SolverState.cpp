@@ -1,0 +1,3 @@
+#include "solver/SolverState.h"
+
+TSolverState SolverState;
