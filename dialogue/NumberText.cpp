@@ -9,8 +9,6 @@
 
 namespace {
 
-// ---- Exact comparison of a binary64 magnitude with 10^k ----------------------
-
 // Just enough of an unbounded natural number for one comparison: little-endian
 // 32-bit limbs.
 class TNatural {
