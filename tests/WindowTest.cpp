@@ -323,7 +323,6 @@ private slots:
 
     void PromptReturnsUntrimmedTextOrTheDefault()
     {
-        QString typed;
         for (const auto& [keys, expected] : std::vector<std::pair<QString, std::string>>{
                  {"  x  \n", "  x  "}, {"\x1b", "abc"}, {"", "abc"}}) {
             QTimer::singleShot(5, [keys = keys] {
