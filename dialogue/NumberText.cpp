@@ -110,11 +110,11 @@ bool AtLeastPowerOfTen(double magnitude, int k)
     static const auto approximations = [] {
         std::array<TExtended, highest - lowest + 1> table{};
         for (int e = lowest; e <= highest; ++e)
-            table[static_cast<std::size_t>(e - lowest)] = ScaleByPowerOfTen(1.0L, e);
+            table[static_cast<std::size_t>(e - lowest)] = ScaleByPowerOfTen(TExtended(1), e);
         return table;
     }();
     const TExtended approximate = approximations[static_cast<std::size_t>(k - lowest)];
-    constexpr TExtended margin = 0x1p-58L;
+    const TExtended margin = 0x1p-58;
     if (magnitude > approximate * (1 + margin))
         return true;
     if (magnitude < approximate * (1 - margin))
@@ -174,7 +174,7 @@ std::string RealText(double value, std::string_view sep)
 
     // 18 digits: the magnitude scaled in extended, rounded to an integer with
     // ties to even (the control word's rounding).
-    std::uint64_t digits = static_cast<std::uint64_t>(std::llrint(ScaleByPowerOfTen(magnitude, 18 - E)));
+    std::uint64_t digits = static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - E)));
     if (digits >= TenToThe18) {
         digits /= 10; // only 10^18 itself gets here, so nothing is lost
         ++E;
@@ -345,10 +345,10 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
         RejectReal(text);
 
     // A long enough digit string leaves the range before it is scaled down.
-    if (std::isinf(acc))
+    if (IsInfinite(acc))
         RejectReal(text);
     const TExtended value = ScaleByPowerOfTen(acc, exponent - fractionDigits);
-    if (std::isinf(value))
+    if (IsInfinite(value))
         RejectReal(text);
     return negative ? -value : value;
 }

@@ -1,6 +1,9 @@
 #include "solver/Extended.h"
 
-#include <cmath>
+#include <array>
+#include <cstddef>
+
+#if defined(__i386__) || defined(__x86_64__)
 #include <fpu_control.h>
 
 void SetExtendedControlWord()
@@ -9,31 +12,40 @@ void SetExtendedControlWord()
                          _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
     _FPU_SETCW(word);
 }
+#else
+void SetExtendedControlWord() {}
+#endif
 
 void RaiseOverflow() { throw EOverflow(); }
 
 namespace {
 
-constexpr TExtended Units[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+struct TPowerOfTen {
+    std::uint64_t significand;
+    int exponent;
 };
 
-constexpr TExtended ThirtyTwos[16] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
-};
+#include "solver/PowersOfTen.inc"
 
-constexpr TExtended FiveTwelves[MaxPower512 + 1] = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
-};
+template <std::size_t N>
+constexpr std::array<TExtended, N> Widen(const TPowerOfTen (&binary)[N])
+{
+    std::array<TExtended, N> table{};
+    for (std::size_t k = 0; k < N; ++k)
+        table[k] = ExtendedFromBinary(binary[k].significand, binary[k].exponent);
+    return table;
+}
+
+constexpr auto Units = Widen(UnitsBinary);
+constexpr auto ThirtyTwos = Widen(ThirtyTwosBinary);
+constexpr auto FiveTwelves = Widen(FiveTwelvesBinary);
+static_assert(FiveTwelves.size() == MaxPower512 + 1);
 
 } // namespace
 
-TExtended PowerOfTenUnits(int m) { return Units[m]; }
-TExtended PowerOfTenThirtyTwos(int q) { return ThirtyTwos[q]; }
-TExtended PowerOfTen512s(int j) { return FiveTwelves[j]; }
+TExtended PowerOfTenUnits(int m) { return Units[static_cast<std::size_t>(m)]; }
+TExtended PowerOfTenThirtyTwos(int q) { return ThirtyTwos[static_cast<std::size_t>(q)]; }
+TExtended PowerOfTen512s(int j) { return FiveTwelves[static_cast<std::size_t>(j)]; }
 
 TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e)
 {
@@ -47,7 +59,7 @@ TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e)
         if (q != 0)
             v = v / ThirtyTwos[q];
         if (j > MaxPower512)
-            return std::copysign(0.0L, v);
+            return CopySign(TExtended(0), v);
         return j != 0 ? v / FiveTwelves[j] : v;
     }
     if (u != 0)
@@ -55,6 +67,6 @@ TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e)
     if (q != 0)
         v = v * ThirtyTwos[q];
     if (j > MaxPower512)
-        return v == 0 ? v : std::copysign(std::numeric_limits<TExtended>::infinity(), v);
+        return v == 0 ? v : CopySign(ExtendedInfinity(), v);
     return j != 0 ? v * FiveTwelves[j] : v;
 }

@@ -2,18 +2,43 @@
 // The one extended-precision type and what all the number code shares about it.
 //
 // Every update, quotient and product of the solver, and every step of the two
-// number conversions, is formed in TExtended (x87: 64-bit significand, round to
-// nearest, ties to even) and rounded to binary64 only when stored (StoreDouble).
-// Plain double arithmetic gives other digits and even other verdicts.
+// number conversions, is formed in TExtended (the x87 format: 64-bit
+// significand, round to nearest, ties to even) and rounded to binary64 only
+// when stored (StoreDouble). Plain double arithmetic gives other digits and
+// even other verdicts.
+//
+// TExtended is the x87's own long double where there is one (GAUSS_EXTENDED
+// x87), else TSoftExtended, which gives the same bits in software (soft). The
+// build chooses; both offer IsInfinite, Abs, CopySign, RoundToInteger and
+// ExtendedParts.
+
+#include "solver/SoftExtended.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
+#if defined(GAUSS_EXTENDED_SOFT) == defined(GAUSS_EXTENDED_X87)
+#error "define exactly one of GAUSS_EXTENDED_SOFT and GAUSS_EXTENDED_X87"
+#endif
+
+#if defined(GAUSS_EXTENDED_X87)
+#include "solver/X87Extended.h"
 using TExtended = long double;
-static_assert(std::numeric_limits<TExtended>::digits == 64,
-              "TExtended must be the x87 80-bit format (64-bit significand)");
+inline TExtended ExtendedFromParts(const TExtendedParts& p) { return X87FromParts(p); }
+constexpr TExtended ExtendedFromBinary(std::uint64_t significand, int exponent)
+{
+    return X87FromBinary(significand, exponent);
+}
+#else
+using TExtended = TSoftExtended;
+constexpr TExtended ExtendedFromParts(const TExtendedParts& p) { return TSoftExtended::FromParts(p); }
+// significand * 2^(exponent - 63), significand normalised (bit 63 set).
+constexpr TExtended ExtendedFromBinary(std::uint64_t significand, int exponent)
+{
+    return TSoftExtended::FromParts({false, static_cast<std::uint16_t>(exponent + 16383), significand});
+}
+#endif
 
 // The x87 store traps are left masked; this is what the hardware overflow trap
 // would have reported when a result was stored into binary64.
@@ -22,10 +47,11 @@ public:
     EOverflow() : std::runtime_error("Floating point overflow") {}
 };
 
-// Loads the control word every front end runs under: 64-bit precision, round to
-// nearest, every exception masked (the store check below stands in for the
-// overflow trap). Linux starts with this word already; we set it so that no
-// library or earlier code can leave us with another.
+// Where there is an x87, loads the control word every front end runs under:
+// 64-bit precision, round to nearest, every exception masked (the store check
+// below stands in for the overflow trap). Linux starts with this word already;
+// we set it so that no library or earlier code can leave us with another.
+// Elsewhere there is nothing to set.
 void SetExtendedControlWord();
 
 [[noreturn]] void RaiseOverflow();
@@ -34,18 +60,21 @@ void SetExtendedControlWord();
 // means the store overflowed. Inline: it is on every update of the solver.
 inline double StoreDouble(TExtended v)
 {
-    const double stored = static_cast<double>(v);
+    const double stored = RoundToBinary64(v);
     if (std::isinf(stored)) [[unlikely]]
         RaiseOverflow();
     return stored;
 }
 
+inline TExtended ExtendedInfinity() { return ExtendedFromParts({false, 32767, std::uint64_t{1} << 63}); }
+
 // Power-of-ten factors 10^m for m >= 0, split as
 //   10^(m mod 32) * 10^(32 * ((m div 32) mod 16)) * 10^(512 * (m div 512)).
-// Each table entry is the correctly rounded extended value: the entries come from
-// literals such as 1e480L, which GCC and Clang round correctly (10^0..10^27 are
-// exact). tests/PowersOfTenTest.cpp recomputes every entry with exact integers.
-// 10^(512 * j) for j >= 10 is beyond the extended range and is not in the table.
+// Each entry is 10^m rounded once to a 64-bit significand, to nearest with ties
+// to even; solver/PowersOfTen.inc holds them as exact bit patterns, written by
+// solver/powers_of_ten.py, and tests/PowersOfTenTest.cpp recomputes every entry
+// with exact integers. 10^(512 * j) for j >= 10 is beyond the extended range and
+// is not in the table.
 constexpr int MaxPower512 = 9;
 TExtended PowerOfTenUnits(int m);     // 10^m, 0 <= m < 32
 TExtended PowerOfTenThirtyTwos(int q); // 10^(32 q), 0 <= q < 16

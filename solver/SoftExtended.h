@@ -1,0 +1,364 @@
+#pragma once
+// The x87 80-bit extended format in software, for machines whose long double is
+// something else (binary128 on aarch64, binary64 with MSVC). Every operation
+// gives the bits the x87 gives with a 64-bit precision control word, round to
+// nearest and every exception masked:
+//   - a 64-bit significand with an explicit integer bit, exponent bias 16383,
+//     normal values down to 2^-16382, subnormals down to 2^-16445;
+//   - each +, -, *, / is exact, then rounded once to nearest, ties to even, at
+//     the 64th bit or, below the normal range, at the subnormal position;
+//   - overflow gives infinity, underflow a subnormal or a signed zero, an
+//     invalid operation the default NaN, x / 0 an infinity;
+//   - x + (-x) is +0, the sign of a product or quotient is the xor of signs.
+// tests/SoftExtendedTest.cpp checks all of it bit for bit against the hardware.
+//
+// There is no conversion to double: RoundToBinary64 is called by StoreDouble
+// alone, so that an expression that slips into plain double does not compile.
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#if !defined(__SIZEOF_INT128__)
+#error "TSoftExtended needs unsigned __int128 (GCC or Clang)"
+#endif
+
+// An extended value as the x87 stores it: sign, 15-bit biased exponent (0 for
+// zero and subnormals, 32767 for infinities and NaNs) and the significand with
+// its integer bit (bit 63, set in every normal value).
+struct TExtendedParts {
+    bool negative = false;
+    std::uint16_t exponent = 0;
+    std::uint64_t significand = 0;
+    bool operator==(const TExtendedParts&) const = default;
+};
+
+class TSoftExtended {
+public:
+    constexpr TSoftExtended() = default;
+
+    // Exact: every binary64, subnormals included, is an extended value.
+    constexpr TSoftExtended(double v)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(v);
+        negative_ = bits >> 63 != 0;
+        const auto e = static_cast<int>(bits >> 52 & 0x7ff);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (e == 0x7ff) {
+            exponent_ = MaxExponent;
+            // A signalling NaN is quieted on load, as the x87 does with invalid masked.
+            significand_ = IntegerBit | fraction << 11 | (fraction != 0 ? QuietBit : 0);
+        } else if (e == 0) {
+            if (fraction != 0) {
+                // fraction * 2^-1074 with the leading bit moved to bit 63.
+                const int lz = std::countl_zero(fraction);
+                significand_ = fraction << lz;
+                exponent_ = static_cast<std::uint16_t>(15372 - lz);
+            }
+        } else {
+            exponent_ = static_cast<std::uint16_t>(e + (Bias - 1023));
+            significand_ = IntegerBit | fraction << 11;
+        }
+    }
+
+    // Exact for every integer up to 64 bits.
+    template <std::integral I>
+    constexpr TSoftExtended(I v)
+    {
+        if constexpr (std::is_signed_v<I>)
+            negative_ = v < 0;
+        const auto magnitude = negative_ ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        if (magnitude != 0) {
+            const int lz = std::countl_zero(magnitude);
+            significand_ = magnitude << lz;
+            exponent_ = static_cast<std::uint16_t>(Bias + 63 - lz);
+        }
+    }
+
+    // A long double is another format here (or the same one, on x86): never mixed in.
+    TSoftExtended(long double) = delete;
+
+    static constexpr TSoftExtended FromParts(TExtendedParts p)
+    {
+        return Make(p.negative, p.exponent, p.significand);
+    }
+    constexpr TExtendedParts Parts() const { return {negative_, exponent_, significand_}; }
+
+    static constexpr TSoftExtended Infinity(bool negative = false) { return Make(negative, MaxExponent, IntegerBit); }
+
+    friend constexpr TSoftExtended operator-(TSoftExtended v)
+    {
+        v.negative_ = !v.negative_;
+        return v;
+    }
+    friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b) { return Add(a, b); }
+    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return Add(a, -b); }
+    friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) { return Multiply(a, b); }
+    friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b) { return Divide(a, b); }
+    TSoftExtended& operator+=(TSoftExtended b) { return *this = *this + b; }
+    TSoftExtended& operator-=(TSoftExtended b) { return *this = *this - b; }
+    TSoftExtended& operator*=(TSoftExtended b) { return *this = *this * b; }
+    TSoftExtended& operator/=(TSoftExtended b) { return *this = *this / b; }
+
+    // IEEE comparisons: NaN is unordered, -0 equals +0.
+    friend constexpr std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsNaN() || b.IsNaN())
+            return std::partial_ordering::unordered;
+        if (a.IsZero() && b.IsZero())
+            return std::partial_ordering::equivalent;
+        if (a.negative_ != b.negative_)
+            return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
+        // Canonical encodings order by (exponent, significand) as their magnitudes do.
+        const auto magnitude = std::pair(a.exponent_, a.significand_) <=> std::pair(b.exponent_, b.significand_);
+        return a.negative_ ? 0 <=> magnitude : magnitude <=> 0;
+    }
+    friend constexpr bool operator==(TSoftExtended a, TSoftExtended b) { return (a <=> b) == 0; }
+
+    friend constexpr TExtendedParts ExtendedParts(TSoftExtended v) { return v.Parts(); }
+
+    friend constexpr bool IsInfinite(TSoftExtended v) { return v.exponent_ == MaxExponent && v.significand_ << 1 == 0; }
+    friend constexpr bool IsNaN(TSoftExtended v) { return v.IsNaN(); }
+    friend constexpr bool SignBit(TSoftExtended v) { return v.negative_; }
+    friend constexpr TSoftExtended Abs(TSoftExtended v)
+    {
+        v.negative_ = false;
+        return v;
+    }
+    friend constexpr TSoftExtended CopySign(TSoftExtended magnitude, TSoftExtended sign)
+    {
+        magnitude.negative_ = sign.negative_;
+        return magnitude;
+    }
+
+    // The nearest integer, ties to even, as the x87's FISTP gives it under the
+    // control word's rounding; for finite values below 2^63 in magnitude.
+    friend constexpr std::int64_t RoundToInteger(TSoftExtended v)
+    {
+        if (v.significand_ == 0)
+            return 0;
+        const int shift = Bias + 63 - v.EffectiveExponent(); // v = significand * 2^-shift
+        std::uint64_t m = 0;
+        if (shift <= 0) {
+            m = v.significand_ << -shift;
+        } else if (shift <= 64) {
+            m = shift == 64 ? 0 : v.significand_ >> shift;
+            const std::uint64_t rest = shift == 64 ? v.significand_ : v.significand_ & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (m & 1)))
+                ++m;
+        }
+        return v.negative_ ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+    }
+
+    // One rounding from 64 bits straight to binary64, to nearest with ties to
+    // even, binary64 subnormals included; beyond the range it gives infinity.
+    // StoreDouble is the one caller.
+    friend constexpr double RoundToBinary64(TSoftExtended v)
+    {
+        const std::uint64_t sign = std::uint64_t{v.negative_} << 63;
+        if (v.exponent_ == MaxExponent) {
+            const std::uint64_t payload = v.significand_ << 1 >> 12;
+            return std::bit_cast<double>(sign | std::uint64_t{0x7ff} << 52 | payload |
+                                         (payload != 0 || v.significand_ << 1 != 0 ? std::uint64_t{1} << 51 : 0));
+        }
+        if (v.significand_ == 0)
+            return std::bit_cast<double>(sign);
+        const int lz = std::countl_zero(v.significand_);
+        const std::uint64_t significand = v.significand_ << lz;
+        const int e = v.EffectiveExponent() - lz - (Bias - 1023); // binary64's biased exponent
+        if (e >= 0x7ff)
+            return std::bit_cast<double>(sign | std::uint64_t{0x7ff} << 52);
+        // 11 bits go in a normal binary64, more below its normal range.
+        const int shift = e >= 1 ? 11 : 12 - e;
+        if (shift > 64)
+            return std::bit_cast<double>(sign);
+        std::uint64_t m = shift == 64 ? 0 : significand >> shift;
+        const std::uint64_t rest = shift == 64 ? significand : significand & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (m & 1)))
+            ++m;
+        // m holds the leading bit, so adding it to the exponent field lets a
+        // carry out of the fraction raise the exponent (a subnormal that rounds
+        // up to the smallest normal, or the largest finite up to infinity).
+        std::uint64_t bits = e >= 1 ? (static_cast<std::uint64_t>(e - 1) << 52) + m : m;
+        if (bits >> 52 >= 0x7ff)
+            bits = std::uint64_t{0x7ff} << 52;
+        return std::bit_cast<double>(sign | bits);
+    }
+
+private:
+    __extension__ typedef unsigned __int128 TWide;
+
+    static constexpr std::uint16_t Bias = 16383;
+    static constexpr std::uint16_t MaxExponent = 32767;
+    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+
+    static constexpr TSoftExtended Make(bool negative, int exponent, std::uint64_t significand)
+    {
+        TSoftExtended v;
+        v.negative_ = negative;
+        v.exponent_ = static_cast<std::uint16_t>(exponent);
+        v.significand_ = significand;
+        return v;
+    }
+    static constexpr TSoftExtended DefaultNaN() { return Make(true, MaxExponent, IntegerBit | QuietBit); }
+    static constexpr TSoftExtended Quiet(TSoftExtended nan)
+    {
+        nan.significand_ |= QuietBit;
+        return nan;
+    }
+
+    constexpr bool IsZero() const { return significand_ == 0; }
+    constexpr bool IsSpecial() const { return exponent_ == MaxExponent; }
+    constexpr bool IsNaN() const { return IsSpecial() && significand_ << 1 != 0; }
+    // Subnormals share the scale of the smallest normal exponent.
+    constexpr int EffectiveExponent() const { return exponent_ == 0 ? 1 : exponent_; }
+
+    static constexpr int LeadingZeros(TWide m)
+    {
+        const auto high = static_cast<std::uint64_t>(m >> 64);
+        return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+    }
+
+    // (-1)^negative * m * 2^(e - 16510) for m != 0, rounded once. The caller
+    // keeps every bit of the exact result in m, or folds what it had to drop
+    // into bit 0 (sticky) with at least two bits between that and bit 63, so
+    // that an inexact result can never look like an exact half.
+    static constexpr TSoftExtended Round(bool negative, int e, TWide m)
+    {
+        const int lz = LeadingZeros(m);
+        m <<= lz;
+        e -= lz;
+        if (e >= 1) {
+            auto significand = static_cast<std::uint64_t>(m >> 64);
+            const auto rest = static_cast<std::uint64_t>(m);
+            if (rest > IntegerBit || (rest == IntegerBit && (significand & 1))) {
+                if (++significand == 0) {
+                    significand = IntegerBit;
+                    ++e;
+                }
+            }
+            if (e >= MaxExponent)
+                return Infinity(negative);
+            return Make(negative, e, significand);
+        }
+        // Below the normal range the result is rounded once, at the subnormal
+        // position (the masked-underflow result), not first to 64 bits.
+        const int shift = 1 - e;
+        if (shift > 64)
+            return Make(negative, 0, 0);
+        auto significand = shift == 64 ? std::uint64_t{0} : static_cast<std::uint64_t>(m >> (64 + shift));
+        const TWide rest = shift == 64 ? m : m & ((TWide{1} << (64 + shift)) - 1);
+        const TWide half = TWide{1} << (63 + shift);
+        if (rest > half || (rest == half && (significand & 1)))
+            ++significand;
+        // A carry into bit 63 makes it the smallest normal.
+        return Make(negative, significand & IntegerBit ? 1 : 0, significand);
+    }
+
+    static constexpr TSoftExtended Add(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
+            if (a.IsNaN())
+                return Quiet(a);
+            if (b.IsNaN())
+                return Quiet(b);
+            if (a.IsSpecial() && b.IsSpecial() && a.negative_ != b.negative_)
+                return DefaultNaN(); // inf - inf
+            return a.IsSpecial() ? a : b;
+        }
+        if (b.IsZero())
+            return a.IsZero() ? Make(a.negative_ && b.negative_, 0, 0) : a;
+        if (a.IsZero())
+            return b;
+        int ea = a.EffectiveExponent(), eb = b.EffectiveExponent();
+        if (ea < eb || (ea == eb && a.significand_ < b.significand_)) {
+            std::swap(a, b);
+            std::swap(ea, eb);
+        }
+        // 63 bits of room below each significand and one above, for the carry.
+        const TWide ma = TWide{a.significand_} << 63;
+        TWide mb = TWide{b.significand_} << 63;
+        const int d = ea - eb;
+        if (d >= 128)
+            mb = 1;
+        else if (d > 0)
+            mb = mb >> d | TWide{(mb << (128 - d)) != 0};
+        if (a.negative_ == b.negative_)
+            return Round(a.negative_, ea + 1, ma + mb);
+        const TWide m = ma - mb;
+        if (m == 0)
+            return Make(false, 0, 0); // x - x is +0 when rounding to nearest
+        return Round(a.negative_, ea + 1, m);
+    }
+
+    static constexpr TSoftExtended Multiply(TSoftExtended a, TSoftExtended b)
+    {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
+            if (a.IsNaN())
+                return Quiet(a);
+            if (b.IsNaN())
+                return Quiet(b);
+            if (a.IsZero() || b.IsZero())
+                return DefaultNaN(); // inf * 0
+            return Infinity(negative);
+        }
+        if (a.IsZero() || b.IsZero())
+            return Make(negative, 0, 0);
+        // The 128-bit product is exact.
+        return Round(negative, a.EffectiveExponent() + b.EffectiveExponent() - (Bias - 1),
+                     TWide{a.significand_} * b.significand_);
+    }
+
+    static constexpr TSoftExtended Divide(TSoftExtended a, TSoftExtended b)
+    {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
+            if (a.IsNaN())
+                return Quiet(a);
+            if (b.IsNaN())
+                return Quiet(b);
+            if (a.IsSpecial())
+                return b.IsSpecial() ? DefaultNaN() : Infinity(negative);
+            return Make(negative, 0, 0); // finite / inf
+        }
+        if (b.IsZero())
+            return a.IsZero() ? DefaultNaN() : Infinity(negative);
+        if (a.IsZero())
+            return Make(negative, 0, 0);
+        int ea = a.EffectiveExponent(), eb = b.EffectiveExponent();
+        std::uint64_t sa = a.significand_, sb = b.significand_;
+        const int la = std::countl_zero(sa), lb = std::countl_zero(sb);
+        sa <<= la;
+        sb <<= lb;
+        ea -= la;
+        eb -= lb;
+        // sa * 2^64 / sb lies in (2^63, 2^65): 64 or 65 quotient bits, then two
+        // more from the remainder and a sticky bit for what is left.
+        const TWide numerator = TWide{sa} << 64;
+        const TWide q = numerator / sb;
+        TWide r = (numerator - q * sb) << 2;
+        std::uint64_t guard = 0;
+        if (r >= TWide{sb} << 1) {
+            r -= TWide{sb} << 1;
+            guard = 2;
+        }
+        if (r >= sb) {
+            r -= sb;
+            guard |= 1;
+        }
+        const TWide m = (q << 3) | TWide{guard} << 1 | TWide{r != 0};
+        // m is sa / sb * 2^67.
+        return Round(negative, ea - eb + 16443, m);
+    }
+
+    bool negative_ = false;
+    std::uint16_t exponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
