@@ -1,5 +1,6 @@
 // The integer and real texts and the two conversions from text.
 
+#include "ExtendedHex.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 
@@ -14,6 +15,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,10 +24,11 @@ protected:
     void SetUp() override { SetExtendedControlWord(); }
 };
 
-std::string Hex(TExtended v)
+std::string Hex(TExtended v) { return ExtendedHex(v); }
+std::string Hex(double v)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%La", v);
+    std::snprintf(text, sizeof text, "%a", v);
     return text;
 }
 
@@ -177,26 +180,26 @@ struct TRealCase {
 
 const TRealCase AcceptedReals[] = {
     {"integer", "2", ".", 2},
-    {"fraction", "1.5", ".", 1.5L},
-    {"comma_fraction", "1,5", ",", 1.5L},
-    {"tenth_one_division", "0.1", ".", 1 / 10.0L},
-    {"blanks_both_sides", "  1.5  ", ".", 1.5L},
+    {"fraction", "1.5", ".", 1.5},
+    {"comma_fraction", "1,5", ",", 1.5},
+    {"tenth_one_division", "0.1", ".", TExtended(1) / 10},
+    {"blanks_both_sides", "  1.5  ", ".", 1.5},
     {"plus", "+2", ".", 2},
     {"lone_separator", ".", ".", 0},
     {"lone_comma", ",", ",", 0},
     {"trailing_separator", "3.", ".", 3},
-    {"leading_separator", ".5", ".", 0.5L},
+    {"leading_separator", ".5", ".", 0.5},
     {"bare_E", "1E", ".", 1},
     {"bare_E_with_sign", "1e+", ".", 1},
-    {"exponent", "1E5", ".", 1e5L},
-    {"negative_exponent", "1e-5", ".", 1 / 1e5L},
+    {"exponent", "1E5", ".", 100000},
+    {"negative_exponent", "1e-5", ".", TExtended(1) / 100000},
     {"fraction_and_exponent", "2.5E3", ".", 2500},
-    {"eighteen_digits_exact", "123456789012345678", ".", 123456789012345678.0L},
-    {"beyond_binary64_not_extended", "1E309", ".", 1e21L * 1e288L},
-    {"exponent_reading_stops_at_500", "1E500", ".", 1e20L * 1e480L},
-    {"exponent_leading_zeros", "1E0500", ".", 1e20L * 1e480L},
+    {"eighteen_digits_exact", "123456789012345678", ".", TExtended(std::uint64_t{123456789012345678})},
+    {"beyond_binary64_not_extended", "1E309", ".", TExtended(1e21) * PowerOfTenThirtyTwos(9)},
+    {"exponent_reading_stops_at_500", "1E500", ".", TExtended(1e20) * PowerOfTenThirtyTwos(15)},
+    {"exponent_leading_zeros", "1E0500", ".", TExtended(1e20) * PowerOfTenThirtyTwos(15)},
     {"underflow_gives_zero", "1E-4999", ".", 0},
-    {"two_byte_separator", "1\u066b5", "\u066b", 1.5L},
+    {"two_byte_separator", "1\u066b5", "\u066b", 1.5},
 };
 
 TEST_F(NumberTextTest, RealFromTextAccepts)
@@ -207,15 +210,18 @@ TEST_F(NumberTextTest, RealFromTextAccepts)
     }
     const TExtended negativeZero = RealFromText("-0", ".");
     EXPECT_EQ(negativeZero, 0);
-    EXPECT_TRUE(std::signbit(negativeZero));
+    EXPECT_TRUE(SignBit(negativeZero));
 }
 
 TEST_F(NumberTextTest, RealFromTextIsNotCorrectlyRounded)
 {
     // Each digit is accumulated in extended and the scale applied afterwards, so a
-    // long fraction is rounded many times; strtold rounds once.
-    const char* text = "0.12345678901234567890123456789";
-    EXPECT_NE(RealFromText(text, "."), std::strtold(text, nullptr));
+    // long fraction is rounded many times; the correctly rounded value (worked
+    // out with exact rationals) is one unit in the 64th bit away.
+    const TExtendedParts read = ExtendedParts(RealFromText("0.12345678901234567890123456789", "."));
+    EXPECT_EQ(read, (TExtendedParts{false, 16383 - 4, 0xFCD6E9BA37B2F8E1u}));
+    const TExtendedParts correctlyRounded{false, 16383 - 4, 0xFCD6E9BA37B2F8E2u};
+    EXPECT_NE(read, correctlyRounded);
 }
 
 struct TRejectedReal {
@@ -257,26 +263,74 @@ TEST_F(NumberTextTest, RealFromTextRejectsWithTheTextEchoed)
     }
 }
 
+// What a run makes of a typed text: the extended value read, then the echo of
+// its binary64, or how it fails.
+std::string Reading(const std::string& text)
+{
+    try {
+        const TExtended value = RealFromText(text, ".");
+        try {
+            return ExtendedHex(value) + " " + RealText(StoreDouble(value), ".");
+        } catch (const EOverflow&) {
+            return ExtendedHex(value) + " overflow";
+        }
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
+        return "rejected";
+    }
+}
+
+// tests/data/number-strings.read holds, line for line, the readings of the
+// x87 build; every build must give the same bits and texts. To write it anew
+// from an x87 build: GAUSS_WRITE_READINGS=1 build/test/tests/dialogue_tests
+// --gtest_filter='*RealPrograms'.
 TEST_F(NumberTextTest, RealFromTextOnNumberTextsFromRealPrograms)
 {
-    const char* path = std::getenv("GAUSS_CORPUS");
-    std::ifstream corpus(path ? path : "tests/data/number-strings.txt");
-    ASSERT_TRUE(corpus) << "number-strings.txt not found";
-    int read = 0;
-    for (std::string text; std::getline(corpus, text); ++read) {
-        try {
-            const TExtended value = RealFromText(text, ".");
-            ASSERT_TRUE(std::isfinite(value)) << text;
-            // Close to the correctly rounded value wherever that is a normal binary64.
-            const double nearest = std::strtod(text.c_str(), nullptr);
-            if (std::isnormal(nearest)) {
-                ASSERT_LE(std::fabs((value - nearest) / nearest), 1e-15L) << text;
-            }
-        } catch (const EConvertError& e) {
-            ASSERT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
+    const std::string path = std::getenv("GAUSS_CORPUS") ? std::getenv("GAUSS_CORPUS") : "tests/data/number-strings.txt";
+    const std::string readingsPath = path.substr(0, path.rfind('.')) + ".read";
+    std::ifstream corpus(path);
+    ASSERT_TRUE(corpus) << path << " not found";
+    std::vector<std::string> readings;
+    for (std::string text; std::getline(corpus, text);) {
+        readings.push_back(Reading(text));
+        // Close to the correctly rounded value wherever that is a normal binary64.
+        const double nearest = std::strtod(text.c_str(), nullptr);
+        if (readings.back() != "rejected" && std::isnormal(nearest)) {
+            ASSERT_LE(Abs((RealFromText(text, ".") - nearest) / nearest), 1e-15) << text;
         }
     }
-    EXPECT_EQ(read, 16864);
+
+    if (std::getenv("GAUSS_WRITE_READINGS")) {
+        std::ofstream out(readingsPath);
+        for (const std::string& line : readings)
+            out << line << '\n';
+        return;
+    }
+    std::ifstream expected(readingsPath);
+    ASSERT_TRUE(expected) << readingsPath << " not found";
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(expected, line);)
+        lines.push_back(line);
+    ASSERT_EQ(readings.size(), lines.size()) << "the corpus and its readings differ in length";
+    int mismatches = 0;
+    for (std::size_t k = 0; k < lines.size() && mismatches < 20; ++k)
+        if (readings[k] != lines[k]) {
+            ADD_FAILURE() << "line " << k + 1 << ": expected " << lines[k] << ", got " << readings[k];
+            ++mismatches;
+        }
+}
+
+// The text is within half a unit in its 15th significant digit of the value:
+// |text - v| <= 0.5 * 10^(E - 15), E the decade of v (10^(E-1) <= |v| < 10^E),
+// measured on the extended value read back. The 16th digit is taken from 18
+// digits that were themselves rounded, after scalings that are off by a few
+// units in the 64th bit, so the text can be off by up to about 0.5006 units
+// (0x1.6979a0b6fb5cep-633 scales to ...908499.5 exactly, which rounds to the
+// even ...908500 and so up in the 15th digit); 0.501 units bounds that.
+bool WithinHalfUnitInThe15thDigit(double v, TExtended read)
+{
+    const int E = DecimalExponent(std::fabs(v));
+    return Abs(read - v) <= ScaleByPowerOfTen(TExtended(0.501), E - 15);
 }
 
 TEST_F(NumberTextTest, RealTextReadsBack)
@@ -289,9 +343,20 @@ TEST_F(NumberTextTest, RealTextReadsBack)
         if (!std::isfinite(v) || v == 0)
             continue;
         const std::string text = RealText(v, ".");
-        const double back = static_cast<double>(RealFromText(text, "."));
-        ASSERT_LE(std::fabs((back - v) / v), 1e-14) << Hex(v) << " -> " << text;
+        ASSERT_TRUE(WithinHalfUnitInThe15thDigit(v, RealFromText(text, "."))) << Hex(v) << " -> " << text;
     }
+}
+
+TEST_F(NumberTextTest, ReadBackBoundIsHalfAUnit)
+{
+    // 1.000000000000005 rounds up to 1.00000000000001, just under half a unit
+    // away; 1.000000000000011 is within 1e-14 relative but more than half a unit.
+    const double v = 1.000000000000005;
+    EXPECT_EQ(RealText(v, "."), "1.00000000000001");
+    EXPECT_EQ(RealText(0x1.6979a0b6fb5cep-633, "."), "3.96142261190909E-191"); // ...9084995 by its 18 digits
+    EXPECT_TRUE(WithinHalfUnitInThe15thDigit(0x1.6979a0b6fb5cep-633, RealFromText("3.96142261190909E-191", ".")));
+    EXPECT_TRUE(WithinHalfUnitInThe15thDigit(v, RealFromText("1.00000000000001", ".")));
+    EXPECT_FALSE(WithinHalfUnitInThe15thDigit(v, RealFromText("1.000000000000011", ".")));
 }
 
 struct TReportCase {

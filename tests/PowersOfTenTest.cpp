@@ -1,11 +1,11 @@
 // The power-of-ten factors against exact integers: each entry must be 10^m
 // rounded once, to nearest with ties to even, to a 64-bit significand.
 
+#include "ExtendedHex.h"
 #include "solver/Extended.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -63,10 +63,10 @@ void ExpectCorrectlyRounded(TExtended entry, const TExactPower& exact, int m)
     std::uint64_t significand = 0;
     int exponent = 0;
     exact.Rounded(significand, exponent);
-    int entryExponent = 0;
-    const TExtended fraction = std::frexp(entry, &entryExponent);
-    EXPECT_EQ(static_cast<std::uint64_t>(std::ldexp(fraction, 64)), significand) << "10^" << m;
-    EXPECT_EQ(entryExponent, exponent) << "10^" << m;
+    const TExtendedParts parts = ExtendedParts(entry);
+    EXPECT_FALSE(parts.negative) << "10^" << m;
+    EXPECT_EQ(parts.significand, significand) << "10^" << m;
+    EXPECT_EQ(parts.exponent - 16383 + 1, exponent) << "10^" << m;
 }
 
 } // namespace
@@ -86,13 +86,15 @@ TEST(PowersOfTen, EveryFactorIsTheCorrectlyRoundedPower)
 
 TEST(PowersOfTen, ScalingBeyondTheLargestFactor)
 {
+    const TExtended one = 1;
     // 10^(512 * 10) is past the extended range: multiplying overflows, dividing gives 0.
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 5120)));
-    EXPECT_LT(ScaleByPowerOfTen(-1.0L, 5120), 0);
-    EXPECT_EQ(ScaleByPowerOfTen(0.0L, 5120), 0);
-    EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0);
-    EXPECT_TRUE(std::signbit(ScaleByPowerOfTen(-1.0L, -5120)));
+    EXPECT_TRUE(IsInfinite(ScaleByPowerOfTen(one, 5120)));
+    EXPECT_LT(ScaleByPowerOfTen(-one, 5120), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(TExtended(0), 5120), 0);
+    EXPECT_EQ(ScaleByPowerOfTen(ScaleByPowerOfTen(one, 4000), -5120), 0);
+    EXPECT_TRUE(SignBit(ScaleByPowerOfTen(-one, -5120)));
     // Inside the range but past it after scaling.
-    EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 4933)));
-    EXPECT_EQ(ScaleByPowerOfTen(7.0L, 27), 7e27L); // 7 * 10^27 < 2^64 * 2^27: exact
+    EXPECT_TRUE(IsInfinite(ScaleByPowerOfTen(one, 4933)));
+    // 7 * 10^27 rounded once (10^27 is exact): 66 bits to 64, recomputed by hand.
+    EXPECT_EQ(ExtendedParts(ScaleByPowerOfTen(TExtended(7), 27)), (TExtendedParts{false, 16383 + 92, 0xB4F21D42F59C0D53u}));
 }

@@ -79,20 +79,34 @@ TEST_F(RunDialogueTest, VerdictRunHasNoEmptyLineBeforeTheVerdict)
 
 TEST_F(RunDialogueTest, ExtendedDigitsAndVerdictsInTheTranscript)
 {
+    const std::string order3 = "A ordem da matriz A: \u00e9 3";
     TScriptedHost classic({"3", "2", "1", "-1", "-3", "-1", "2", "-2", "1", "2", "8", "-11", "-3"});
     EXPECT_EQ(Run(classic), "");
-    ASSERT_EQ(classic.lines.size(), 2u * 9 + 4 * 3 + 3);
-    ExpectLines({classic.lines.end() - 3, classic.lines.end()}, {"x[1]= 2", "x[2]= 3", "x[3]= -0.999999999999999"});
-    EXPECT_EQ(*(classic.lines.end() - 5), "b[3]= -0.2"); // -0.1999999999999999 to 15 digits
+    ExpectLines(classic.lines,
+                {order3, "a[1,1]= 2", "a[1,2]= 1", "a[1,3]= -1", "a[2,1]= -3", "a[2,2]= -1", "a[2,3]= 2",
+                 "a[3,1]= -2", "a[3,2]= 1", "a[3,3]= 2", "b[1]= 8", "b[2]= -11", "b[3]= -3",
+                 "a[1,1]= -3", "a[1,2]= -1", "a[1,3]= 2", "  ",
+                 "a[2,1]= 0", "a[2,2]= 1.66666666666667", "a[2,3]= 0.666666666666667", "  ",
+                 "a[3,1]= 0", "a[3,2]= 0", "a[3,3]= 0.2", "  ", "",
+                 "b[1]= -11", "b[2]= 4.33333333333333", "b[3]= -0.2", // -0.1999999999999999 to 15 digits
+                 "", "x[1]= 2", "x[2]= 3", "x[3]= -0.999999999999999"});
 
     TScriptedHost singular({"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"});
     EXPECT_EQ(Run(singular), "");
-    ASSERT_EQ(singular.lines.size(), 2u * 9 + 3 * 3 + 3);
-    EXPECT_EQ(singular.lines.back(), "Sistema compativel e indeterminado. ");
+    ExpectLines(singular.lines,
+                {order3, "a[1,1]= 1", "a[1,2]= 2", "a[1,3]= 3", "a[2,1]= 4", "a[2,2]= 5", "a[2,3]= 6",
+                 "a[3,1]= 7", "a[3,2]= 8", "a[3,3]= 9", "b[1]= 1", "b[2]= 2", "b[3]= 3",
+                 "a[1,1]= 7", "a[1,2]= 8", "a[1,3]= 9", "  ", "a[2,1]= 0", "a[2,2]= 0.75", "a[2,3]= 1.5", "  ",
+                 "a[3,1]= 0", "a[3,2]= 0", "a[3,3]= 0", "  ", "", "b[1]= 3", "b[2]= 0.5", "b[3]= 0",
+                 "Sistema compativel e indeterminado. "});
 
     TScriptedHost leftover({"2", "0.3", "1", "0.1", "1", "1", "1"});
     EXPECT_EQ(Run(leftover), "");
-    EXPECT_EQ(leftover.lines[10], "a[2,1]= 6.7762635780344E-21");
+    ExpectLines(leftover.lines,
+                {"A ordem da matriz A: \u00e9 2", "a[1,1]= 0.3", "a[1,2]= 1", "a[2,1]= 0.1", "a[2,2]= 1", "b[1]= 1",
+                 "b[2]= 1", "a[1,1]= 0.3", "a[1,2]= 1", "  ", "a[2,1]= 6.7762635780344E-21",
+                 "a[2,2]= 0.666666666666667", "  ", "", "b[1]= 1", "b[2]= 0.666666666666667", "", "x[1]= 0",
+                 "x[2]= 1"});
 }
 
 struct TEchoCase {
@@ -148,22 +162,28 @@ struct TFailureCase {
     TAnswers answers;
     const char* sep;
     const char* report;
-    std::size_t linesKept;
+    std::vector<std::string> kept;
 };
 
+const std::string Order1 = "A ordem da matriz A: \u00e9 1";
+const std::string Order2 = "A ordem da matriz A: \u00e9 2";
+
 const TFailureCase Failures[] = {
-    {"cancel_at_order", {std::nullopt}, ".", "'''' is not a valid integer value.", 0},
-    {"order_with_trailing_blank", {"3 "}, ".", "''3 '' is not a valid integer value.", 0},
-    {"order_zero", {"0"}, ".", "Ordem inv\u00e1lida: 0. A ordem da matriz deve estar entre 1 e 50.", 0},
-    {"order_51", {"51"}, ".", "Ordem inv\u00e1lida: 51. A ordem da matriz deve estar entre 1 e 50.", 0},
-    {"order_negative", {"-$1"}, ".", "Ordem inv\u00e1lida: -1. A ordem da matriz deve estar entre 1 e 50.", 0},
-    {"cancel_at_b", {"2", "1", "2", "3", "4", std::nullopt}, ".", "'' is not a valid floating point value.", 5},
-    {"dot_under_comma", {"1", "1.5"}, ",", "'1.5' is not a valid floating point value.", 1},
-    {"comma_under_dot", {"1", "1,5"}, ".", "'1,5' is not a valid floating point value.", 1},
-    {"beyond_binary64_on_store", {"1", "1E309"}, ".", "Floating point overflow.", 1},
-    {"overflow_in_reduction", {"2", "2", "1E308", "1", "-1.5E308", "1", "1"}, ".", "Floating point overflow.", 7},
+    {"cancel_at_order", {std::nullopt}, ".", "'''' is not a valid integer value.", {}},
+    {"order_with_trailing_blank", {"3 "}, ".", "''3 '' is not a valid integer value.", {}},
+    {"order_zero", {"0"}, ".", "Ordem inv\u00e1lida: 0. A ordem da matriz deve estar entre 1 e 50.", {}},
+    {"order_51", {"51"}, ".", "Ordem inv\u00e1lida: 51. A ordem da matriz deve estar entre 1 e 50.", {}},
+    {"order_negative", {"-$1"}, ".", "Ordem inv\u00e1lida: -1. A ordem da matriz deve estar entre 1 e 50.", {}},
+    {"cancel_at_b", {"2", "1", "2", "3", "4", std::nullopt}, ".", "'' is not a valid floating point value.",
+     {Order2, "a[1,1]= 1", "a[1,2]= 2", "a[2,1]= 3", "a[2,2]= 4"}},
+    {"dot_under_comma", {"1", "1.5"}, ",", "'1.5' is not a valid floating point value.", {Order1}},
+    {"comma_under_dot", {"1", "1,5"}, ".", "'1,5' is not a valid floating point value.", {Order1}},
+    {"beyond_binary64_on_store", {"1", "1E309"}, ".", "Floating point overflow.", {Order1}},
+    {"overflow_in_reduction", {"2", "2", "1E308", "1", "-1.5E308", "1", "1"}, ".", "Floating point overflow.",
+     {Order2, "a[1,1]= 2", "a[1,2]= 1E308", "a[2,1]= 1", "a[2,2]= -1.5E308", "b[1]= 1", "b[2]= 1"}},
     {"overflow_in_back_substitution", {"2", "1", "0", "0", "1E-300", "1", "1E10"}, ".", "Floating point overflow.",
-     7 + 6 + 1 + 2},
+     {Order2, "a[1,1]= 1", "a[1,2]= 0", "a[2,1]= 0", "a[2,2]= 1E-300", "b[1]= 1", "b[2]= 10000000000",
+      "a[1,1]= 1", "a[1,2]= 0", "  ", "a[2,1]= 0", "a[2,2]= 1E-300", "  ", "", "b[1]= 1", "b[2]= 10000000000"}},
 };
 
 TEST_F(RunDialogueTest, FailuresEndTheRunAndKeepWhatWasAppended)
@@ -173,7 +193,7 @@ TEST_F(RunDialogueTest, FailuresEndTheRunAndKeepWhatWasAppended)
         SolverState = TSolverState{};
         TScriptedHost host(row.answers);
         EXPECT_EQ(Run(host, row.sep), row.report);
-        EXPECT_EQ(host.lines.size(), row.linesKept);
+        ExpectLines(host.lines, row.kept);
         EXPECT_EQ(host.prompts.size(), row.answers.size()); // no prompt after the error
     }
 }

@@ -117,6 +117,13 @@ const TReduction Reductions[] = {
     {"order_1_untouched", {{5}}, {7}, {{5}}, {7}},
     {"zero_column_no_update", {{0, 1}, {0, 2}}, {1, 2}, {{0, 1}, {0, 2}}, {1, 2}},
     {"equal_magnitude_no_exchange", {{2, 1}, {-2, 3}}, {1, 1}, {{2, 1}, {0, 4}}, {1, 2}},
+    // Column 2 exchanges rows 2 and 3 from column 2 on: the leftovers of column 1
+    // stay in the rows where they were made.
+    {"exchange_leaves_earlier_columns",
+     {{0.3, 1, 1}, {0.1, 1, 1}, {0.2, 2, 2}},
+     {1, 2, 3},
+     {{0.3, 1, 1}, {0x1p-67, 0x1.5555555555555p+0, 0x1.5555555555555p+0}, {0x1p-66, 0, 0}},
+     {1, 0x1.2aaaaaaaaaaabp+1, 0.5}},
 };
 
 } // namespace
@@ -189,6 +196,13 @@ const TSolution Solutions[] = {
     {"zero_first_column_incompatible", {{0, 1}, {0, 1}}, {1, 2}, {"Sistema incompativel."}},
     {"zero_first_column_compatible", {{0, 1}, {0, 1}}, {2, 2}, {"Sistema compativel e indeterminado. "}},
     {"singular_in_decimal_only", {{0.1, 0.3}, {0.3, 0.9}}, {1, 3}, {"", "x[1]= 4", "x[2]= 2"}},
+    {"exchange_leaves_earlier_columns", {{0.3, 1, 1}, {0.1, 1, 1}, {0.2, 2, 2}}, {1, 2, 3}, {"Sistema incompativel."}},
+    // 0.3 - 3 * 0.1 with the product in extended is -2^-55; a binary64 product
+    // gives -2^-54 (-5.551115123125783e-17).
+    {"product_in_extended", {{1, 0.1}, {0, 1}}, {0.3, 3}, {"", "x[1]= -2.7755575615628914e-17", "x[2]= 3"}},
+    // The same product in the residual: a binary64 product leaves 0 and the
+    // other verdict.
+    {"residual_product_in_extended", {{0, 0.1}, {0, 1}}, {0.30000000000000004, 3}, {"Sistema incompativel."}},
 };
 
 TEST_F(SolverTest, BackSubstituteSolutionsAndVerdicts)

@@ -1,0 +1,23 @@
+#pragma once
+// Extended values as exact hex, for failure messages: the sign, the biased
+// exponent and the 64-bit significand, so that a one-bit difference shows.
+
+#include "solver/Extended.h"
+
+#include <cstdio>
+#include <string>
+
+inline std::string PartsHex(const TExtendedParts& p)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%c%04X:%016llX", p.negative ? '-' : '+', unsigned{p.exponent},
+                  static_cast<unsigned long long>(p.significand));
+    return text;
+}
+
+inline std::string ExtendedHex(TExtended v) { return PartsHex(ExtendedParts(v)); }
+
+#include <ostream>
+
+// GoogleTest prints parts through this.
+inline void PrintTo(const TExtendedParts& p, std::ostream* out) { *out << PartsHex(p); }
