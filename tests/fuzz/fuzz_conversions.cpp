@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* sep : {".", ","}) {
         try {
-            if (!std::isfinite(RealFromText(text, sep)))
+            const TExtended value = RealFromText(text, sep);
+            if (IsInfinite(value) || IsNaN(value))
                 std::abort();
         } catch (const EConvertError& e) {
             if (!Echoes(e, "'" + text + "' is not a valid floating point value"))

@@ -1,5 +1,7 @@
 // RealText on arbitrary binary64 bit patterns: at most 15 significant digits,
-// the layout rules hold, and the text reads back to within 1e-14 relative.
+// the layout rules hold, and the text read back is within half a unit in its
+// 15th digit of the value (0.501 units: the 16th digit comes from 18 rounded
+// digits, as tests/NumberTextTest.cpp explains).
 
 #include "dialogue/NumberText.h"
 
@@ -96,14 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = RealText(v, sep);
         CheckLayout(v, text, sep);
         const TExtended read = RealFromText(text, sep);
-        // Within 5e-15 of the largest binary64 the 15 digits round past it
-        // (1.79769313486232E308): that text reads back beyond the binary64
-        // range, so there the extended value is compared.
-        const double back = static_cast<double>(read);
-        if (std::isinf(back))
-            Check(std::fabs((read - v) / v) <= 1e-14L);
+        if (v == 0)
+            Check(read == 0);
         else
-            Check(v == 0 ? back == 0 : std::fabs((back - v) / v) <= 1e-14);
+            Check(Abs(read - v) <= ScaleByPowerOfTen(TExtended(0.501), DecimalExponent(std::fabs(v)) - 15));
     }
     return 0;
 }
