@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -118,6 +123,56 @@ TEST_F(ConsoleTest, Arguments)
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_NE(r.err.find("usage: gauss-console"), std::string::npos);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every seed of the whole-run fuzz corpus through the console under both
+// separators, byte for byte against what the x87 build printed
+// (tests/data/run-corpus/<seed>.out): the same digits and verdicts on every
+// machine and with either extended type. To write them anew from an x87 build:
+// GAUSS_WRITE_RUNS=1 build/test/tests/console_tests --gtest_filter='*FuzzCorpus*'.
+TEST_F(ConsoleTest, FuzzCorpusOfWholeRunsPrintsWhatTheX87BuildPrints)
+{
+    const char* corpus = std::getenv("GAUSS_CORPUS");
+    const std::filesystem::path tests =
+        corpus ? std::filesystem::path(corpus).parent_path().parent_path() : std::filesystem::path("tests");
+    std::vector<std::filesystem::path> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(tests / "fuzz" / "corpus" / "run"))
+        seeds.push_back(entry.path());
+    std::sort(seeds.begin(), seeds.end());
+    ASSERT_FALSE(seeds.empty());
+
+    for (const auto& seed : seeds) {
+        std::string printed;
+        for (const char* sep : {".", ","}) {
+            SolverState = TSolverState{};
+            const TResult r = Run(ReadFile(seed), {"--decimal-separator", sep});
+            printed += "--- separator " + std::string(sep) + ", exit status " + std::to_string(r.status) +
+                       "\n--- standard output\n" + r.out + "--- standard error\n" + r.err;
+        }
+        const auto expected = tests / "data" / "run-corpus" / (seed.filename().string() + ".out");
+        if (std::getenv("GAUSS_WRITE_RUNS")) {
+            std::filesystem::create_directories(expected.parent_path());
+            std::ofstream(expected, std::ios::binary) << printed;
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(expected)) << expected;
+        const std::string wanted = ReadFile(expected);
+        if (printed == wanted)
+            continue;
+        // The first line that differs, with its number.
+        std::istringstream a(printed), b(wanted);
+        std::string la, lb;
+        int line = 1;
+        while (std::getline(a, la) && std::getline(b, lb) && la == lb)
+            ++line;
+        ADD_FAILURE() << seed.filename() << " line " << line << ": expected \"" << lb << "\", got \"" << la << '"';
     }
 }
 
