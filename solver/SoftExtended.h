@@ -44,23 +44,13 @@ public:
     constexpr TSoftExtended(double v)
     {
         const auto bits = std::bit_cast<std::uint64_t>(v);
-        negative_ = bits >> 63 != 0;
-        const auto e = static_cast<int>(bits >> 52 & 0x7ff);
-        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-        if (e == 0x7ff) {
-            exponent_ = MaxExponent;
-            // A signalling NaN is quieted on load, as the x87 does with invalid masked.
-            significand_ = IntegerBit | fraction << 11 | (fraction != 0 ? QuietBit : 0);
-        } else if (e == 0) {
-            if (fraction != 0) {
-                // fraction * 2^-1074 with the leading bit moved to bit 63.
-                const int lz = std::countl_zero(fraction);
-                significand_ = fraction << lz;
-                exponent_ = static_cast<std::uint16_t>(15372 - lz);
-            }
-        } else {
+        const auto e = static_cast<std::uint16_t>(bits >> 52 & 0x7ff);
+        if (e - 1u < 0x7fe) [[likely]] {
+            negative_ = bits >> 63 != 0;
             exponent_ = static_cast<std::uint16_t>(e + (Bias - 1023));
-            significand_ = IntegerBit | fraction << 11;
+            significand_ = IntegerBit | bits << 11;
+        } else {
+            *this = FromUnusualDouble(bits);
         }
     }
 
@@ -151,13 +141,85 @@ public:
             if (rest > half || (rest == half && (m & 1)))
                 ++m;
         }
-        return v.negative_ ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
+        // Two's complement: 2^63 itself, out of range, gives the x87's integer
+        // indefinite, 0x8000000000000000.
+        return static_cast<std::int64_t>(v.negative_ ? 0 - m : m);
     }
 
     // One rounding from 64 bits straight to binary64, to nearest with ties to
     // even, binary64 subnormals included; beyond the range it gives infinity.
     // StoreDouble is the one caller.
     friend constexpr double RoundToBinary64(TSoftExtended v)
+    {
+        // binary64's normal range: 11 bits go, and the exponent field is the
+        // extended one less the difference of the biases.
+        const unsigned field = v.exponent_ - (Bias - 1022u); // binary64's exponent field less 1
+        if (field <= 2045u) [[likely]] {
+            const std::uint64_t m = v.significand_ >> 11, rest = v.significand_ & 0x7ff;
+            const bool up = (rest > 0x400) | ((rest == 0x400) & (m & 1));
+            // m holds the leading bit, so adding it to the field lets a carry
+            // out of the fraction raise the exponent, up to infinity at the top.
+            std::uint64_t bits = (std::uint64_t{field} << 52) + m + up;
+            if (bits >> 52 >= 0x7ff) [[unlikely]]
+                bits = std::uint64_t{0x7ff} << 52;
+            return std::bit_cast<double>(std::uint64_t{v.negative_} << 63 | bits);
+        }
+        return UnusualToBinary64(v);
+    }
+
+    // DivideWide without a 128-by-64-bit instruction (Hacker's Delight, divlu,
+    // with the divisor already normalised): two 64-by-32-bit steps, each
+    // corrected at most twice. Public for its test.
+    static constexpr std::uint64_t DivideWideInSteps(std::uint64_t u, std::uint64_t v, std::uint64_t& remainder)
+    {
+        constexpr std::uint64_t b = std::uint64_t{1} << 32;
+        const std::uint64_t vHigh = v >> 32, vLow = v & 0xffffffff;
+        std::uint64_t q1 = u / vHigh, rhat = u - q1 * vHigh;
+        while (q1 >= b || q1 * vLow > rhat * b) {
+            --q1;
+            rhat += vHigh;
+            if (rhat >= b)
+                break;
+        }
+        const std::uint64_t middle = u * b - q1 * v; // the partial remainder, mod 2^64
+        std::uint64_t q0 = middle / vHigh;
+        rhat = middle - q0 * vHigh;
+        while (q0 >= b || q0 * vLow > rhat * b) {
+            --q0;
+            rhat += vHigh;
+            if (rhat >= b)
+                break;
+        }
+        remainder = middle * b - q0 * v;
+        return q1 * b + q0;
+    }
+
+private:
+    __extension__ typedef unsigned __int128 TWide;
+
+    static constexpr std::uint16_t Bias = 16383;
+    static constexpr std::uint16_t MaxExponent = 32767;
+    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
+
+    // Zeros, subnormals, infinities and NaNs.
+    [[gnu::noinline]] static constexpr TSoftExtended FromUnusualDouble(std::uint64_t bits)
+    {
+        const bool negative = bits >> 63 != 0;
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if ((bits >> 52 & 0x7ff) == 0x7ff) {
+            // A signalling NaN is quieted on load, as the x87 does with invalid masked.
+            return Make(negative, MaxExponent, IntegerBit | fraction << 11 | (fraction != 0 ? QuietBit : 0));
+        }
+        if (fraction == 0)
+            return Make(negative, 0, 0);
+        // fraction * 2^-1074 with the leading bit moved to bit 63.
+        const int lz = std::countl_zero(fraction);
+        return Make(negative, 15372 - lz, fraction << lz);
+    }
+
+    // Below binary64's normal range, beyond it, zero, infinities and NaNs.
+    [[gnu::noinline]] static constexpr double UnusualToBinary64(TSoftExtended v)
     {
         const std::uint64_t sign = std::uint64_t{v.negative_} << 63;
         if (v.exponent_ == MaxExponent) {
@@ -181,22 +243,12 @@ public:
         const std::uint64_t half = std::uint64_t{1} << (shift - 1);
         if (rest > half || (rest == half && (m & 1)))
             ++m;
-        // m holds the leading bit, so adding it to the exponent field lets a
-        // carry out of the fraction raise the exponent (a subnormal that rounds
-        // up to the smallest normal, or the largest finite up to infinity).
+        // As above: a carry out of the fraction raises the exponent.
         std::uint64_t bits = e >= 1 ? (static_cast<std::uint64_t>(e - 1) << 52) + m : m;
         if (bits >> 52 >= 0x7ff)
             bits = std::uint64_t{0x7ff} << 52;
         return std::bit_cast<double>(sign | bits);
     }
-
-private:
-    __extension__ typedef unsigned __int128 TWide;
-
-    static constexpr std::uint16_t Bias = 16383;
-    static constexpr std::uint16_t MaxExponent = 32767;
-    static constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-    static constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
 
     static constexpr TSoftExtended Make(bool negative, int exponent, std::uint64_t significand)
     {
@@ -232,8 +284,28 @@ private:
     static constexpr TSoftExtended Round(bool negative, int e, TWide m)
     {
         const int lz = LeadingZeros(m);
-        m <<= lz;
-        e -= lz;
+        return RoundNormalized(negative, e - lz, m << lz);
+    }
+
+    // The same with bit 127 of m set.
+    static constexpr TSoftExtended RoundNormalized(bool negative, int e, TWide m)
+    {
+        if (e - 1u < MaxExponent - 2u) [[likely]] { // no carry can reach infinity
+            auto significand = static_cast<std::uint64_t>(m >> 64);
+            const auto rest = static_cast<std::uint64_t>(m);
+            // Bitwise, not branches: which way a rounding goes is data, not a pattern.
+            const bool up = (rest > IntegerBit) | ((rest == IntegerBit) & (significand & 1));
+            significand += up;
+            if (significand == 0) [[unlikely]] // all ones rounded up
+                return Make(negative, e + 1, IntegerBit);
+            return Make(negative, e, significand);
+        }
+        return RoundUnusual(negative, e, m);
+    }
+
+    // At the overflow threshold and below the normal range.
+    [[gnu::noinline]] static constexpr TSoftExtended RoundUnusual(bool negative, int e, TWide m)
+    {
         if (e >= 1) {
             auto significand = static_cast<std::uint64_t>(m >> 64);
             const auto rest = static_cast<std::uint64_t>(m);
@@ -261,9 +333,43 @@ private:
         return Make(negative, significand & IntegerBit ? 1 : 0, significand);
     }
 
+    static constexpr bool BothNormal(TSoftExtended a, TSoftExtended b)
+    {
+        return (a.exponent_ - 1u < MaxExponent - 1u) & (b.exponent_ - 1u < MaxExponent - 1u);
+    }
+
     static constexpr TSoftExtended Add(TSoftExtended a, TSoftExtended b)
     {
-        if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
+        if (!BothNormal(a, b)) [[unlikely]]
+            return AddSpecial(a, b);
+        // The larger magnitude first. Which one that is, and whether the signs
+        // differ, is data that no branch predictor can learn, so both are
+        // taken with masks rather than branches.
+        const bool swap = (a.exponent_ < b.exponent_) | ((a.exponent_ == b.exponent_) & (a.significand_ < b.significand_));
+        const std::uint64_t mask = 0 - std::uint64_t{swap};
+        const std::uint64_t flip = (a.significand_ ^ b.significand_) & mask;
+        const std::uint64_t sa = a.significand_ ^ flip, sb = b.significand_ ^ flip;
+        const unsigned eflip = (a.exponent_ ^ b.exponent_) & static_cast<unsigned>(mask);
+        const unsigned ea = a.exponent_ ^ eflip, eb = b.exponent_ ^ eflip;
+        const unsigned d = ea - eb;
+        if (d >= 64) [[unlikely]]
+            return AddSpecial(a, b);
+        // 63 bits of room below each significand and one above, for the carry;
+        // with d < 64 nothing shifts out, so the sum is exact before rounding.
+        const TWide ma = TWide{sa} << 63;
+        const TWide mb = TWide{sb >> 1 >> d} << 64 | sb << (63 - d);
+        const bool subtract = a.negative_ != b.negative_;
+        const TWide m = ma + ((mb ^ (TWide{0} - subtract)) + subtract);
+        if (m == 0) [[unlikely]]
+            return Make(false, 0, 0); // x - x is +0 when rounding to nearest
+        return Round(a.negative_ != (swap & subtract), static_cast<int>(ea) + 1, m);
+    }
+
+    // Zeros, subnormals, infinities, NaNs, and exponents 64 or more apart,
+    // where what shifts out is kept as a sticky bit 0.
+    [[gnu::noinline]] static constexpr TSoftExtended AddSpecial(TSoftExtended a, TSoftExtended b)
+    {
+        if (a.IsSpecial() || b.IsSpecial()) {
             if (a.IsNaN())
                 return Quiet(a);
             if (b.IsNaN())
@@ -281,7 +387,6 @@ private:
             std::swap(a, b);
             std::swap(ea, eb);
         }
-        // 63 bits of room below each significand and one above, for the carry.
         const TWide ma = TWide{a.significand_} << 63;
         TWide mb = TWide{b.significand_} << 63;
         const int d = ea - eb;
@@ -293,11 +398,25 @@ private:
             return Round(a.negative_, ea + 1, ma + mb);
         const TWide m = ma - mb;
         if (m == 0)
-            return Make(false, 0, 0); // x - x is +0 when rounding to nearest
+            return Make(false, 0, 0);
         return Round(a.negative_, ea + 1, m);
     }
 
     static constexpr TSoftExtended Multiply(TSoftExtended a, TSoftExtended b)
+    {
+        const bool negative = a.negative_ != b.negative_;
+        if (BothNormal(a, b)) [[likely]] {
+            // Two normal significands make a 127- or 128-bit product, exact.
+            const TWide product = TWide{a.significand_} * b.significand_;
+            const auto top = static_cast<std::uint64_t>(product >> 127);
+            // Shift by 1 - top without a branch: add the product to itself unless top.
+            const TWide normalized = product + (product & (TWide{0} - (1 - top)));
+            return RoundNormalized(negative, a.exponent_ + b.exponent_ - Bias + static_cast<int>(top), normalized);
+        }
+        return MultiplyUnusual(a, b);
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended MultiplyUnusual(TSoftExtended a, TSoftExtended b)
     {
         const bool negative = a.negative_ != b.negative_;
         if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
@@ -316,7 +435,22 @@ private:
                      TWide{a.significand_} * b.significand_);
     }
 
-    static constexpr TSoftExtended Divide(TSoftExtended a, TSoftExtended b)
+    // (u * 2^64) / v and its remainder, for u < v and v with bit 63 set, so
+    // that the quotient fits in 64 bits: one DIV on x86-64, two 64-by-32-bit
+    // steps elsewhere; both far cheaper than a general 128-bit division.
+    static constexpr std::uint64_t DivideWide(std::uint64_t u, std::uint64_t v, std::uint64_t& remainder)
+    {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t quotient = 0;
+            __asm__("divq %[v]" : "=a"(quotient), "=d"(remainder) : [v] "r"(v), "a"(std::uint64_t{0}), "d"(u));
+            return quotient;
+        }
+#endif
+        return DivideWideInSteps(u, v, remainder);
+    }
+
+    [[gnu::noinline]] static constexpr TSoftExtended Divide(TSoftExtended a, TSoftExtended b)
     {
         const bool negative = a.negative_ != b.negative_;
         if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
@@ -340,10 +474,14 @@ private:
         ea -= la;
         eb -= lb;
         // sa * 2^64 / sb lies in (2^63, 2^65): 64 or 65 quotient bits, then two
-        // more from the remainder and a sticky bit for what is left.
-        const TWide numerator = TWide{sa} << 64;
-        const TWide q = numerator / sb;
-        TWide r = (numerator - q * sb) << 2;
+        // more from the remainder and a sticky bit for what is left. Bit 64 of
+        // the quotient is sa >= sb; the rest is a division whose quotient fits
+        // in 64 bits.
+        const bool high = sa >= sb;
+        std::uint64_t rest = 0;
+        const std::uint64_t low = DivideWide(high ? sa - sb : sa, sb, rest);
+        const TWide q = TWide{high} << 64 | low;
+        TWide r = TWide{rest} << 2;
         std::uint64_t guard = 0;
         if (r >= TWide{sb} << 1) {
             r -= TWide{sb} << 1;
