@@ -96,6 +96,10 @@ QStringList Lines(const QPlainTextEdit* memo)
     return lines;
 }
 
+// The 9 lines of the order-1 run 2 * x = 3.
+const QStringList OneByOne = {"A ordem da matriz A: \u00e9 1", "a[1,1]= 2", "b[1]= 3", "a[1,1]= 2", "  ", "",
+                              "b[1]= 3", "", "x[1]= 1.5"};
+
 QString LastLine(const QPlainTextEdit* memo)
 {
     const QStringList lines = Lines(memo);
@@ -171,20 +175,25 @@ private slots:
     {
         QTest::addColumn<QList<QString>>("answers"); // "<cancel>" is Esc
         QTest::addColumn<QString>("report");
-        QTest::addColumn<int>("linesKept");
-        QTest::newRow("cancel_at_order") << QList<QString>{"<cancel>"} << "'''' is not a valid integer value." << 0;
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("cancel_at_order") << QList<QString>{"<cancel>"} << "'''' is not a valid integer value."
+                                         << QStringList{};
         QTest::newRow("cancel_at_b") << QList<QString>{"2", "1", "2", "3", "4", "<cancel>"}
-                                     << "'' is not a valid floating point value." << 5;
+                                     << "'' is not a valid floating point value."
+                                     << QStringList{"A ordem da matriz A: \u00e9 2", "a[1,1]= 1", "a[1,2]= 2",
+                                                    "a[2,1]= 3", "a[2,2]= 4"};
         QTest::newRow("order_too_large") << QList<QString>{"51"}
-                                         << "Ordem inv\u00e1lida: 51. A ordem da matriz deve estar entre 1 e 50." << 0;
-        QTest::newRow("overflow_on_store") << QList<QString>{"1", "1E309"} << "Floating point overflow." << 1;
+                                         << "Ordem inv\u00e1lida: 51. A ordem da matriz deve estar entre 1 e 50."
+                                         << QStringList{};
+        QTest::newRow("overflow_on_store") << QList<QString>{"1", "1E309"} << "Floating point overflow."
+                                           << QStringList{"A ordem da matriz A: \u00e9 1"};
     }
 
     void FailuresAreReportedAndTheLinesStay()
     {
         QFETCH(QList<QString>, answers);
         QFETCH(QString, report);
-        QFETCH(int, linesKept);
+        QFETCH(QStringList, kept);
         std::deque<std::optional<QString>> script;
         for (const QString& a : answers)
             script.push_back(a == "<cancel>" ? std::nullopt : std::optional<QString>(a));
@@ -195,7 +204,7 @@ private slots:
         QCOMPARE(run.reports[0].title, QString("window_tests"));
         QCOMPARE(run.reports[0].icon, QMessageBox::Critical);
         QCOMPARE(run.reports[0].buttons, 1);
-        QCOMPARE(int(Lines(form->Memo1).size()), linesKept);
+        QCOMPARE(Lines(form->Memo1), kept);
         QCOMPARE(int(run.prompts.size()), answers.size());
 
         // The window takes input again: a following run works.
@@ -208,13 +217,12 @@ private slots:
     {
         Execute({"1", "2", "3"});
         Execute({"1", "2", "3"});
-        QCOMPARE(Lines(form->Memo1).size(), 2 * 9);
-        QCOMPARE(Lines(form->Memo1)[9], QString("A ordem da matriz A: \u00e9 1"));
+        QCOMPARE(Lines(form->Memo1), OneByOne + OneByOne);
 
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Memo1->toPlainText(), QString());
         Execute({"1", "2", "3"});
-        QCOMPARE(Lines(form->Memo1).value(0), QString("A ordem da matriz A: \u00e9 1"));
+        QCOMPARE(Lines(form->Memo1), OneByOne);
         QCOMPARE(SolverState.x[1], 1.5); // "Limpar" leaves the state alone
     }
 
@@ -235,9 +243,7 @@ private slots:
         QTest::keyClicks(form->Memo1, "minhas notas");
         const TRunRecord run = Execute({"1", "2", "3"});
         const QStringList lines = Lines(form->Memo1);
-        QCOMPARE(lines.value(0), QString("minhas notas"));
-        QCOMPARE(lines[1], QString("A ordem da matriz A: \u00e9 1"));
-        QCOMPARE(lines.size(), 1 + 9);
+        QCOMPARE(lines, QStringList{"minhas notas"} + OneByOne);
     }
 
     void CommaSeparatorFromTheLocale()
