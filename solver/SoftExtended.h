@@ -259,8 +259,10 @@ private:
         return v;
     }
     static constexpr TSoftExtended DefaultNaN() { return Make(true, MaxExponent, IntegerBit | QuietBit); }
-    static constexpr TSoftExtended Quiet(TSoftExtended nan)
+    // The first NaN operand, quieted; which payload the x87 keeps is not copied.
+    static constexpr TSoftExtended EitherNaN(TSoftExtended a, TSoftExtended b)
     {
+        TSoftExtended nan = a.IsNaN() ? a : b;
         nan.significand_ |= QuietBit;
         return nan;
     }
@@ -370,10 +372,8 @@ private:
     [[gnu::noinline]] static constexpr TSoftExtended AddSpecial(TSoftExtended a, TSoftExtended b)
     {
         if (a.IsSpecial() || b.IsSpecial()) {
-            if (a.IsNaN())
-                return Quiet(a);
-            if (b.IsNaN())
-                return Quiet(b);
+            if (a.IsNaN() || b.IsNaN())
+                return EitherNaN(a, b);
             if (a.IsSpecial() && b.IsSpecial() && a.negative_ != b.negative_)
                 return DefaultNaN(); // inf - inf
             return a.IsSpecial() ? a : b;
@@ -420,10 +420,8 @@ private:
     {
         const bool negative = a.negative_ != b.negative_;
         if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
-            if (a.IsNaN())
-                return Quiet(a);
-            if (b.IsNaN())
-                return Quiet(b);
+            if (a.IsNaN() || b.IsNaN())
+                return EitherNaN(a, b);
             if (a.IsZero() || b.IsZero())
                 return DefaultNaN(); // inf * 0
             return Infinity(negative);
@@ -454,10 +452,8 @@ private:
     {
         const bool negative = a.negative_ != b.negative_;
         if (a.IsSpecial() || b.IsSpecial()) [[unlikely]] {
-            if (a.IsNaN())
-                return Quiet(a);
-            if (b.IsNaN())
-                return Quiet(b);
+            if (a.IsNaN() || b.IsNaN())
+                return EitherNaN(a, b);
             if (a.IsSpecial())
                 return b.IsSpecial() ? DefaultNaN() : Infinity(negative);
             return Make(negative, 0, 0); // finite / inf

@@ -14,13 +14,9 @@ namespace {
 
 TExtendedParts PartsFrom(const std::uint8_t* bytes)
 {
-    TExtendedParts p;
-    std::memcpy(&p.significand, bytes, 8);
-    std::uint16_t top = 0;
-    std::memcpy(&top, bytes + 8, 2);
-    p.negative = (top & 0x8000) != 0;
-    p.exponent = top & 0x7fff;
-    return CanonicalParts(p);
+    long double v = 0; // any ten bytes; CanonicalParts makes them an operand the x87 takes
+    std::memcpy(&v, bytes, 10);
+    return CanonicalParts(ExtendedParts(v));
 }
 
 } // namespace
