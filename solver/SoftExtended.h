@@ -125,16 +125,17 @@ public:
     }
 
     // The nearest integer, ties to even, as the x87's FISTP gives it under the
-    // control word's rounding; for finite values below 2^63 in magnitude.
+    // control word's rounding. Beyond the 64-bit range, and for infinities and
+    // NaNs, that is the integer indefinite, 0x8000000000000000.
     friend constexpr std::int64_t RoundToInteger(TSoftExtended v)
     {
         if (v.significand_ == 0)
             return 0;
         const int shift = Bias + 63 - v.EffectiveExponent(); // v = significand * 2^-shift
+        if (shift <= 0)
+            return INT64_MIN; // 2^63 or more
         std::uint64_t m = 0;
-        if (shift <= 0) {
-            m = v.significand_ << -shift;
-        } else if (shift <= 64) {
+        if (shift <= 64) {
             m = shift == 64 ? 0 : v.significand_ >> shift;
             const std::uint64_t rest = shift == 64 ? v.significand_ : v.significand_ & ((std::uint64_t{1} << shift) - 1);
             const std::uint64_t half = std::uint64_t{1} << (shift - 1);

@@ -88,8 +88,8 @@ public:
         Same("abs(x)", xp, xp, Abs(hx), Abs(sx));
         Same("isinf(x)", xp, xp, IsInfinite(hx), IsInfinite(sx));
         Same("to binary64", xp, xp, RoundToBinary64(hx), RoundToBinary64(sx));
-        if (!IsNaN(hx) && Abs(hx) < 0x1p63L)
-            Same("round to integer", xp, xp, RoundToInteger(hx), RoundToInteger(sx));
+        // Out of range (and for NaNs and infinities) both give the integer indefinite.
+        Same("round to integer", xp, xp, RoundToInteger(hx), RoundToInteger(sx));
     }
 
     // Exact widening from binary64 and from integers.
