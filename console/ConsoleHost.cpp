@@ -5,8 +5,8 @@
 #include "dialogue/RunErrors.h"
 #include "solver/SolverState.h"
 
-#include <istream>
-#include <ostream>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,20 +14,26 @@ std::string TConsoleHost::Prompt(const std::string&, const std::string& label, c
 {
     const bool first = firstPrompt_;
     firstPrompt_ = false;
-    if (showPrompts_)
-        prompts_ << label << ": " << std::flush;
-    std::string line;
-    if (!std::getline(in_, line)) {
+    if (showPrompts_) {
+        out_.Flush(); // the echo lines show before the next answer is typed
+        prompts_.Write(label + ": ");
+        prompts_.Flush();
+    }
+    if (!in_.ReadLine(line_)) {
         if (first)
             throw TInputEnded();
         return defaultText;
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
+    if (!line_.empty() && line_.back() == '\r')
+        line_.pop_back();
+    return line_;
 }
 
-void TConsoleHost::AppendLine(const std::string& line) { out_ << line << '\n'; }
+void TConsoleHost::AppendLine(const std::string& line)
+{
+    out_.Write(line);
+    out_.Write("\n");
+}
 
 namespace {
 
@@ -39,24 +45,45 @@ constexpr std::string_view Usage =
     "input ends.\n"
     "  --decimal-separator C  read and write numbers with the character C instead\n"
     "                         of the locale's decimal point\n"
-    "  --help                 show this text\n";
+    "  --help                 show this text\n"
+    "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
+    "error (reported on standard error), 2 for bad arguments, 3 when the input could\n"
+    "not be read or the output not written.\n";
 
-// A separator the number grammar could mistake for something else.
+// One well-formed UTF-8 character that the number grammar cannot mistake for
+// something else.
 bool IsUsableSeparator(std::string_view sep)
 {
     return IsOneCharacter(sep) && sep.find_first_of("0123456789+-Ee ") == std::string_view::npos;
 }
 
+// Writes to standard error are best effort: there is nowhere left to report
+// their failure.
+void Tell(TOutput& err, std::string_view text)
+{
+    try {
+        err.Write(text);
+        err.Flush();
+    } catch (const EOutputError&) {
+    }
+}
+
 } // namespace
 
-int RunConsole(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-               bool inputIsTerminal, const std::string& localeSeparator)
+int RunConsole(int argc, const char* const* argv, TInput& in, TOutput& out, TOutput& err, bool inputIsTerminal,
+               const std::string& localeSeparator)
 {
     std::string sep = localeSeparator;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         if (arg == "--help") {
-            out << Usage;
+            try {
+                out.Write(Usage);
+                out.Flush();
+            } catch (const EOutputError& e) {
+                Tell(err, "gauss-console: " + std::string(e.what()) + "\n");
+                return 3;
+            }
             return 0;
         }
         std::string_view value;
@@ -65,30 +92,46 @@ int RunConsole(int argc, const char* const* argv, std::istream& in, std::ostream
         else if (arg.starts_with("--decimal-separator="))
             value = arg.substr(arg.find('=') + 1);
         else {
-            err << "gauss-console: unexpected argument '" << arg << "'\n" << Usage;
+            Tell(err, "gauss-console: unexpected argument '" + std::string(arg) + "'\n" + std::string(Usage));
             return 2;
         }
         if (!IsUsableSeparator(value)) {
-            err << "gauss-console: the decimal separator must be one character other than a digit, a sign, "
-                   "\"E\", \"e\" or a blank\n"
-                << Usage;
+            Tell(err, "gauss-console: the decimal separator must be one character other than a digit, a sign, "
+                      "\"E\", \"e\" or a blank\n" + std::string(Usage));
             return 2;
         }
         sep = value;
     }
 
     TConsoleHost host(in, out, err, inputIsTerminal);
+    std::optional<std::string> report, failure;
     try {
         for (;;) {
             host.StartRun();
             RunDialogue(SolverState, host, sep);
         }
     } catch (const TInputEnded&) {
-        out.flush();
-        return 0;
+    } catch (const EInputError& e) {
+        failure = e.what();
+    } catch (const EOutputError& e) {
+        failure = e.what();
+    } catch (const std::bad_alloc&) {
+        report = "Out of memory.";
     } catch (const std::exception& e) {
-        out.flush();
-        err << ErrorReportText(e.what()) << '\n';
-        return 1;
+        report = ErrorReportText(ErrorMessage(e));
     }
+    // What was appended until then is written out, even after an error.
+    try {
+        out.Flush();
+    } catch (const EOutputError& e) {
+        if (!failure)
+            failure = e.what();
+    }
+    if (report)
+        Tell(err, *report + "\n");
+    if (failure) {
+        Tell(err, "gauss-console: " + *failure + "\n");
+        return 3;
+    }
+    return report ? 1 : 0;
 }

@@ -2,10 +2,11 @@
 // The terminal's side of a run: one answer per line of input, one transcript
 // line per line of output.
 
+#include "console/ConsoleIO.h"
 #include "dialogue/Host.h"
 
-#include <iosfwd>
 #include <stdexcept>
+#include <string>
 
 // Input ended where a run would read its first answer: the normal end.
 class TInputEnded : public std::exception {
@@ -15,27 +16,34 @@ public:
 
 class TConsoleHost : public THost {
 public:
-    // showPrompts: write each label and ": " to prompts (a terminal on stdin).
-    TConsoleHost(std::istream& in, std::ostream& out, std::ostream& prompts, bool showPrompts)
+    // showPrompts: a terminal on the input; each label and ": " goes to
+    // prompts, after the transcript so far has been written out.
+    TConsoleHost(TInput& in, TOutput& out, TOutput& prompts, bool showPrompts)
         : in_(in), out_(out), prompts_(prompts), showPrompts_(showPrompts) {}
 
     // The next Prompt is a run's first: end of input there throws TInputEnded.
     void StartRun() { firstPrompt_ = true; }
 
     // One line, without "\n" or "\r\n"; a last line without a line end counts.
-    // End of input after a run's first answer is "Cancel": the default.
+    // End of input after a run's first answer is "Cancel": the default. A read
+    // error raises EInputError, a failed write EOutputError.
     std::string Prompt(const std::string& caption, const std::string& label,
                        const std::string& defaultText) override;
+    // Buffered: written out when the buffer fills, before a prompt on a
+    // terminal, and when the program flushes at its end.
     void AppendLine(const std::string& line) override;
 
 private:
-    std::istream& in_;
-    std::ostream& out_;
-    std::ostream& prompts_;
+    TInput& in_;
+    TOutput& out_;
+    TOutput& prompts_;
     bool showPrompts_;
     bool firstPrompt_ = false;
+    std::string line_;
 };
 
-// The terminal front end's whole behaviour, arguments to exit status.
-int RunConsole(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-               bool inputIsTerminal, const std::string& localeSeparator);
+// The terminal front end's whole behaviour, arguments to exit status: 0 when
+// the input ended between runs, 1 when a run ended with an error, 2 for bad
+// arguments, 3 when the input could not be read or the output not written.
+int RunConsole(int argc, const char* const* argv, TInput& in, TOutput& out, TOutput& err, bool inputIsTerminal,
+               const std::string& localeSeparator);

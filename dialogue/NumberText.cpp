@@ -355,11 +355,40 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
 
 bool IsOneCharacter(std::string_view text)
 {
-    std::size_t leads = 0;
-    for (const char ch : text)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
-            ++leads;
-    return leads == 1 && (static_cast<unsigned char>(text[0]) & 0xC0) != 0x80;
+    // One well-formed UTF-8 sequence: a lead byte, as many continuation bytes
+    // as it announces, and nothing overlong, no surrogate, nothing beyond
+    // U+10FFFF (RFC 3629).
+    if (text.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) {
+        length = 1;
+        code = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return false; // a continuation byte, C0, C1 or F5..FF
+    }
+    if (text.size() != length)
+        return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return false;
+        code = code << 6 | (next & 0x3Fu);
+    }
+    if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+        return false;
+    return length != 4 || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
 std::string DecimalSeparatorOf(std::string_view localeDecimalPoint)

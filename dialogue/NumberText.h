@@ -46,7 +46,8 @@ TExtended RealFromText(std::string_view text, std::string_view sep);
 // when it is exactly one character (UTF-8), else ".".
 std::string DecimalSeparatorOf(std::string_view localeDecimalPoint);
 
-// True when text is exactly one UTF-8 character.
+// True when text is exactly one well-formed UTF-8 character: ",", "\u066b";
+// not "", ",,", a lone lead byte "\xd9", a stray "\x80", an overlong "\xc0\xae".
 bool IsOneCharacter(std::string_view text);
 
 // The decimal exponent RealText lays out from: the E with

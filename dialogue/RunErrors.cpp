@@ -8,3 +8,10 @@ std::string ErrorReportText(const std::string& message)
         return message;
     return message + ".";
 }
+
+std::string ErrorMessage(const std::exception& e)
+{
+    if (const auto* convert = dynamic_cast<const EConvertError*>(&e))
+        return convert->Message();
+    return e.what();
+}

@@ -387,6 +387,9 @@ TEST_F(NumberTextTest, DecimalSeparatorOfTheLocale)
     EXPECT_EQ(DecimalSeparatorOf(""), ".");
     EXPECT_EQ(DecimalSeparatorOf(",,"), ".");
     EXPECT_EQ(DecimalSeparatorOf("\u066b"), "\u066b");
+    // Not well-formed UTF-8: a byte that is no character, a lone lead byte.
+    EXPECT_EQ(DecimalSeparatorOf("\xff"), ".");
+    EXPECT_EQ(DecimalSeparatorOf("\xd9"), ".");
 }
 
 } // namespace

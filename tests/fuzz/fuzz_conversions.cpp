@@ -12,8 +12,8 @@
 
 namespace {
 
-// what() is a C string: a text with a NUL byte is echoed up to that byte.
-bool Echoes(const EConvertError& e, const std::string& expected) { return std::string(e.what()) == expected.c_str(); }
+// The message holds the text byte for byte, NUL bytes included.
+bool Echoes(const EConvertError& e, const std::string& expected) { return e.Message() == expected; }
 
 } // namespace
 
