@@ -160,15 +160,31 @@ int DecimalExponent(double magnitude)
 
 std::string IntegerText(std::int32_t value)
 {
+    std::string out;
+    AppendIntegerText(out, value);
+    return out;
+}
+
+void AppendIntegerText(std::string& out, std::int32_t value)
+{
     char buffer[12];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    out.append(buffer, result.ptr);
 }
 
 std::string RealText(double value, std::string_view sep)
 {
-    if (value == 0)
-        return "0";
+    std::string out; // up to 15 characters without a heap allocation
+    AppendRealText(out, value, sep);
+    return out;
+}
+
+void AppendRealText(std::string& out, double value, std::string_view sep)
+{
+    if (value == 0) {
+        out += '0';
+        return;
+    }
     const double magnitude = std::fabs(value);
     int E = DecimalExponent(magnitude);
 
@@ -196,7 +212,6 @@ std::string RealText(double value, std::string_view sep)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, kept).ptr;
     const std::string_view D(buffer, static_cast<std::size_t>(end - buffer));
 
-    std::string out; // up to 15 characters without a heap allocation
     if (value < 0)
         out += '-';
     if (E > 15 || E < -3) {
@@ -208,7 +223,7 @@ std::string RealText(double value, std::string_view sep)
         out += 'E';
         if (E - 1 < 0)
             out += '-';
-        out += IntegerText(std::abs(E - 1));
+        AppendIntegerText(out, std::abs(E - 1));
     } else if (E <= 0) {
         out += '0';
         out += sep;
@@ -225,7 +240,6 @@ std::string RealText(double value, std::string_view sep)
             out += D.substr(whole);
         }
     }
-    return out;
 }
 
 std::int32_t IntegerFromText(std::string_view text)

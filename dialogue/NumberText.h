@@ -11,6 +11,8 @@
 
 // Plain decimal: 10 -> "10", -7 -> "-7". No blanks, no "+", no grouping.
 std::string IntegerText(std::int32_t value);
+// The same text appended to out, which a caller reuses from line to line.
+void AppendIntegerText(std::string& out, std::int32_t value);
 
 // General form with 15 significant digits, for a binary64 widened to extended:
 //   0.1 -> "0.1"        1/3 -> "0.333333333333333"   -0.5 -> "-0.5"
@@ -22,6 +24,8 @@ std::string IntegerText(std::int32_t value);
 // The longest text is 22 characters plus the separator's extra bytes
 // ("-1.23456789012345E-308"). Finite values only.
 std::string RealText(double value, std::string_view sep);
+// The same text appended to out.
+void AppendRealText(std::string& out, double value, std::string_view sep);
 
 // Blanks (U+0020), at most one sign, then decimal digits (-2147483648 ..
 // 2147483647, leading zeros allowed) or "$", "x", "X", "0x", "0X" and at most 8

@@ -19,8 +19,29 @@ private:
     std::string_view sep_;
 };
 
-std::string Entry(int i, int j) { return "a[" + IntegerText(i) + "," + IntegerText(j) + "]"; }
-std::string Entry(int i) { return "b[" + IntegerText(i) + "]"; }
+// "a[i,j]" and "b[i]", written into a buffer that is reused from line to line.
+void Entry(std::string& out, int i, int j)
+{
+    out += "a[";
+    AppendIntegerText(out, i);
+    out += ',';
+    AppendIntegerText(out, j);
+    out += ']';
+}
+
+void Entry(std::string& out, int i)
+{
+    out += "b[";
+    AppendIntegerText(out, i);
+    out += ']';
+}
+
+// "<name>= <value>" from a line that already holds the name.
+void Echo(std::string& line, double value, std::string_view sep)
+{
+    line += "= ";
+    AppendRealText(line, value, sep);
+}
 
 } // namespace
 
@@ -35,27 +56,45 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep)
     s.n = n;
     host.AppendLine("A ordem da matriz A: \u00e9 " + IntegerText(n));
 
-    // The echo is of the value as stored, not of the text typed.
+    // The echo is of the value as stored, not of the text typed. Each label is
+    // built once, for the prompt and then for its echo.
+    const std::string entryCaption = "a[i,j]", rightCaption = "b[i]";
+    std::string line;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            s.a(i, j) = StoreDouble(RealFromText(host.Prompt("a[i,j]", Entry(i, j), none), sep));
-            host.AppendLine(Entry(i, j) + "= " + RealText(s.a(i, j), sep));
+            line.clear();
+            Entry(line, i, j);
+            s.a(i, j) = StoreDouble(RealFromText(host.Prompt(entryCaption, line, none), sep));
+            Echo(line, s.a(i, j), sep);
+            host.AppendLine(line);
         }
     for (int i = 1; i <= n; ++i) {
-        s.b[i] = StoreDouble(RealFromText(host.Prompt("b[i]", Entry(i), none), sep));
-        host.AppendLine(Entry(i) + "= " + RealText(s.b[i], sep));
+        line.clear();
+        Entry(line, i);
+        s.b[i] = StoreDouble(RealFromText(host.Prompt(rightCaption, line, none), sep));
+        Echo(line, s.b[i], sep);
+        host.AppendLine(line);
     }
 
     EliminateForward(s);
 
+    const std::string rowEnd = "  ", empty;
     for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j)
-            host.AppendLine(Entry(i, j) + "= " + RealText(s.a(i, j), sep));
-        host.AppendLine("  ");
+        for (int j = 1; j <= n; ++j) {
+            line.clear();
+            Entry(line, i, j);
+            Echo(line, s.a(i, j), sep);
+            host.AppendLine(line);
+        }
+        host.AppendLine(rowEnd);
     }
-    host.AppendLine("");
-    for (int i = 1; i <= n; ++i)
-        host.AppendLine(Entry(i) + "= " + RealText(s.b[i], sep));
+    host.AppendLine(empty);
+    for (int i = 1; i <= n; ++i) {
+        line.clear();
+        Entry(line, i);
+        Echo(line, s.b[i], sep);
+        host.AppendLine(line);
+    }
 
     THostTranscript transcript(host, sep);
     BackSubstitute(s, transcript);
