@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -134,6 +136,129 @@ void RealFromTextFromChars(benchmark::State& state)
     }
 }
 BENCHMARK(RealFromTextFromChars)->Name("from_chars");
+
+// The same conversions by kind of value, since a random bit pattern is not
+// what a person types: integers, short decimals as typed, random bit patterns.
+enum TKind { Integers, ShortDecimals, BitPatterns };
+const char* const KindNames[] = {"integers", "short decimals", "bit patterns"};
+
+const std::vector<double>& Values(TKind kind)
+{
+    static const std::array<std::vector<double>, 3> values = [] {
+        std::array<std::vector<double>, 3> v;
+        std::mt19937_64 random(43);
+        while (v[BitPatterns].size() < 1024) {
+            v[Integers].push_back(static_cast<double>(static_cast<int>(random() % 2001) - 1000));
+            v[ShortDecimals].push_back(static_cast<double>(static_cast<int>(random() % 200001) - 100000) / 1000.0);
+            const std::uint64_t bits = random();
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            if (std::isfinite(d) && d != 0)
+                v[BitPatterns].push_back(d);
+        }
+        v[Integers].resize(1024);
+        v[ShortDecimals].resize(1024);
+        return v;
+    }();
+    return values[kind];
+}
+
+// As typed: integers and short decimals with their few digits, bit patterns
+// as their shortest round-trip texts.
+const std::vector<std::string>& Texts(TKind kind)
+{
+    static const std::array<std::vector<std::string>, 3> texts = [] {
+        std::array<std::vector<std::string>, 3> t;
+        for (const TKind k : {Integers, ShortDecimals, BitPatterns})
+            for (const double v : Values(k)) {
+                char buffer[32];
+                t[k].emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+            }
+        return t;
+    }();
+    return texts[kind];
+}
+
+void RealTextByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        std::string text = RealText(Values(kind)[k++ % 1024], ".");
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void SnprintfByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        std::snprintf(buffer, sizeof buffer, "%.15g", Values(kind)[k++ % 1024]);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+void ToCharsByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, Values(kind)[k++ % 1024],
+                                    std::chars_format::general, 15);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+void RealFromTextByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        TExtended v = RealFromText(Texts(kind)[k++ % 1024], ".");
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void StrtodByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        double v = std::strtod(Texts(kind)[k++ % 1024].c_str(), nullptr);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+void FromCharsByKind(benchmark::State& state, TKind kind)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::string& text = Texts(kind)[k++ % 1024];
+        double v = 0;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), v);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// Registers the six by kind and returns their ours / peer pairs.
+std::vector<std::pair<std::string, std::string>> RegisterByKind()
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const TKind kind : {Integers, ShortDecimals, BitPatterns}) {
+        const std::string of = std::string(", ") + KindNames[kind];
+        benchmark::RegisterBenchmark(("RealText" + of).c_str(), RealTextByKind, kind);
+        benchmark::RegisterBenchmark(("snprintf %.15g" + of).c_str(), SnprintfByKind, kind);
+        benchmark::RegisterBenchmark(("to_chars general 15" + of).c_str(), ToCharsByKind, kind);
+        benchmark::RegisterBenchmark(("RealFromText" + of).c_str(), RealFromTextByKind, kind);
+        benchmark::RegisterBenchmark(("strtod" + of).c_str(), StrtodByKind, kind);
+        benchmark::RegisterBenchmark(("from_chars" + of).c_str(), FromCharsByKind, kind);
+        for (const char* peer : {"snprintf %.15g", "to_chars general 15"})
+            pairs.push_back({"RealText" + of, peer + of});
+        for (const char* peer : {"strtod", "from_chars"})
+            pairs.push_back({"RealFromText" + of, peer + of});
+    }
+    return pairs;
+}
 
 // A fixed, diagonally dominant system of order n.
 TSolverState WellConditioned(int n)
@@ -267,21 +392,55 @@ void ScriptedRunPeer(benchmark::State& state)
 }
 BENCHMARK(ScriptedRunPeer)->Name("strtod+snprintf, same answers and lines")->Unit(benchmark::kMillisecond);
 
+// The peer of record: the same answers read with from_chars and the same lines
+// written with to_chars, the fastest the standard library offers.
+void ScriptedRunPeerCharconv(benchmark::State& state)
+{
+    const std::vector<std::string> answers = Order50Answers();
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        std::vector<double> values;
+        for (const std::string& answer : answers) {
+            double v = 0;
+            std::from_chars(answer.data(), answer.data() + answer.size(), v);
+            values.push_back(v);
+        }
+        std::string line;
+        for (int k = 0; k < 5203; ++k) {
+            char buffer[32];
+            line = "a[";
+            line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, k / 50).ptr);
+            line += ',';
+            line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, k % 50).ptr);
+            line += "]= ";
+            line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, values[std::size_t(k) % values.size()],
+                                              std::chars_format::general, 15).ptr);
+            lines.push_back(line);
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(ScriptedRunPeerCharconv)->Name("from_chars+to_chars, same answers and lines")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     SetExtendedControlWord();
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter({
+    std::vector<std::pair<std::string, std::string>> pairs = {
         {"RealText", "snprintf %.15g"},
         {"RealText", "to_chars general 15"},
         {"RealFromText", "strtod"},
         {"RealFromText", "from_chars"},
         {"EliminateForward+BackSubstitute/10", "plain binary64 solve/10"},
         {"EliminateForward+BackSubstitute/50", "plain binary64 solve/50"},
+        {"RunDialogue order 50 (scripted host)", "from_chars+to_chars, same answers and lines"},
         {"RunDialogue order 50 (scripted host)", "strtod+snprintf, same answers and lines"},
-    });
+    };
+    const auto byKind = RegisterByKind();
+    pairs.insert(pairs.end(), byKind.begin(), byKind.end());
+    TRatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

@@ -167,6 +167,23 @@ TEST_F(ConsoleTest, Arguments)
     }
 }
 
+TEST_F(ConsoleTest, OnATerminalEachEchoShowsBeforeTheNextPrompt)
+{
+    // Standard output and error on one terminal: the transcript is buffered,
+    // but written out before every prompt.
+    const int screen = MemoryFile(), input = MemoryFile("1\n2\n3\n");
+    {
+        TFdInput in(input);
+        TFdOutput out(screen, false), err(screen, true);
+        const char* args[] = {"gauss-console"};
+        EXPECT_EQ(RunConsole(1, args, in, out, err, true, "."), 0);
+    }
+    EXPECT_EQ(Contents(screen), "Ordem: A ordem da matriz A: \u00e9 1\na[1,1]: a[1,1]= 2\nb[1]: " + OneByOne.substr(OneByOne.find("b[1]= 3")) +
+                                    "Ordem: ");
+    ::close(screen);
+    ::close(input);
+}
+
 TEST_F(ConsoleTest, HelpTellsTheExitStatuses)
 {
     const std::string help = Run("", {"--help"}).out;
