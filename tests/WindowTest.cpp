@@ -8,6 +8,7 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +20,7 @@
 
 #include <deque>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +81,17 @@ private:
                 QTest::keyClick(edit, Qt::Key_Escape);
                 return;
             }
+            // "<paste>text": the text on the clipboard and Ctrl+V in the box (Shift+Insert
+            // for "<insert>text"), then Enter unless the paste closed the prompt.
+            for (const auto& [tag, key, modifier] : {std::tuple{"<paste>", Qt::Key_V, Qt::ControlModifier},
+                                                     std::tuple{"<insert>", Qt::Key_Insert, Qt::ShiftModifier}})
+                if (answer->startsWith(tag)) {
+                    QGuiApplication::clipboard()->setText(answer->mid(QString(tag).size()));
+                    QTest::keyClick(edit, key, modifier);
+                    if (QApplication::activeModalWidget() == query)
+                        QTest::keyClick(edit, Qt::Key_Return);
+                    return;
+                }
             QTest::keyClicks(edit, *answer);
             QTest::keyClick(edit, Qt::Key_Return);
         }
@@ -144,6 +157,99 @@ private slots:
         Form1 = nullptr;
         form.reset();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // A pasted system gives the pane, the state and the texts of the same
+    // answers typed one by one.
+    void PasteAnswersLikeTyping_data()
+    {
+        QTest::addColumn<QList<QString>>("answers");
+        QTest::addColumn<QList<QString>>("typed");
+        QTest::addColumn<int>("promptsShown");
+        const QList<QString> worked = {"2", "1", "2", "3", "4", "5", "6"};
+        QTest::newRow("whole_system") << QList<QString>{"<paste>2\n1\n2\n3\n4\n5\n6\n"} << worked << 1;
+        QTest::newRow("partial_then_typed") << QList<QString>{"<paste>2\n1\n2", "3", "4", "5", "6"} << worked << 5;
+        QTest::newRow("spreadsheet_tabs_and_crlf")
+            << QList<QString>{"<paste>2\r\n1\t2\r\n3\t4\r\n5\r\n6\r\n"} << worked << 1;
+        QTest::newRow("blank_runs_and_shift_insert")
+            << QList<QString>{"<insert>  2 \n\n 1  2\t\t3 \n4 5 6"} << worked << 1;
+        QTest::newRow("without_line_break_into_the_box") << QList<QString>{"2", "<paste>1", "2", "3", "4", "5", "6"}
+                                                         << worked << 7;
+    }
+
+    void PasteAnswersLikeTyping()
+    {
+        QFETCH(QList<QString>, answers);
+        QFETCH(QList<QString>, typed);
+        QFETCH(int, promptsShown);
+        std::deque<std::optional<QString>> script(answers.begin(), answers.end());
+        const TRunRecord pasted = Execute(script);
+        const QStringList pastedLines = Lines(form->Memo1);
+        QCOMPARE(int(pasted.prompts.size()), promptsShown);
+        QVERIFY(pasted.reports.empty());
+
+        form->Button1Click();
+        SolverState = TSolverState{};
+        Execute(std::deque<std::optional<QString>>(typed.begin(), typed.end()));
+        QCOMPARE(pastedLines, Lines(form->Memo1));
+    }
+
+    void PastedValuesLeftOver_data()
+    {
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("one") << "1\n2\n3\n9" << "1 valor colado n\u00e3o foi usado.";
+        QTest::newRow("several") << "1\n2\n3\n9\n8\n7" << "3 valores colados n\u00e3o foram usados.";
+    }
+
+    void PastedValuesLeftOver()
+    {
+        QFETCH(QString, paste);
+        QFETCH(QString, notice);
+        const TRunRecord run = Execute({"<paste>" + paste});
+        QCOMPARE(Lines(form->Memo1), OneByOne); // nothing appended for them
+        QCOMPARE(int(run.reports.size()), 1);
+        QCOMPARE(run.reports[0].text, notice);
+        QCOMPARE(run.reports[0].title, ApplicationTitle());
+        QCOMPARE(run.reports[0].icon, QMessageBox::Information);
+        QCOMPARE(run.reports[0].buttons, 1);
+    }
+
+    void PastedErrorEndsTheRunLikeTyping_data()
+    {
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("rejected_in_the_middle")
+            << "2\n1\nx\n3\n4\n5\n6" << "'x' is not a valid floating point value."
+            << QStringList{"A ordem da matriz A: \u00e9 2", "a[1,1]= 1"};
+        const QString longValue = "1" + QString(299, 'x');
+        QTest::newRow("longer_than_the_box_not_cut")
+            << "1\n" + longValue + "\n3" << "'" + longValue + "' is not a valid floating point value."
+            << QStringList{"A ordem da matriz A: \u00e9 1"};
+        QTest::newRow("overflow") << "1\n1E309\n3" << "Floating point overflow."
+                                  << QStringList{"A ordem da matriz A: \u00e9 1"};
+    }
+
+    void PastedErrorEndsTheRunLikeTyping()
+    {
+        QFETCH(QString, paste);
+        QFETCH(QString, report);
+        QFETCH(QStringList, kept);
+        const TRunRecord run = Execute({"<paste>" + paste});
+        QCOMPARE(Lines(form->Memo1), kept);
+        // The report only: the values after the error go without a notice.
+        QCOMPARE(int(run.reports.size()), 1);
+        QCOMPARE(run.reports[0].text, report);
+        QCOMPARE(run.reports[0].icon, QMessageBox::Critical);
+    }
+
+    void PastedValuesSplitAtWhiteSpace()
+    {
+        QCOMPARE(PastedValues("1\t2\r\n3\r\n"), std::optional<QStringList>(QStringList{"1", "2", "3"}));
+        QCOMPARE(PastedValues(" 1  2 \n"), std::optional<QStringList>(QStringList{"1", "2"}));
+        QCOMPARE(PastedValues("1 2"), std::nullopt); // no line break or tab: into the box as it is
+        QCOMPARE(PastedValues("\n \n"), std::optional<QStringList>(QStringList{}));
     }
 
     void WorkedExampleLineForLine()

@@ -3,7 +3,17 @@
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -91,8 +101,71 @@ void AppendLines(QPlainTextEdit& pane, const QStringList& lines)
     pane.ensureCursorVisible();
 }
 
+std::optional<QStringList> PastedValues(const QString& text)
+{
+    if (!text.contains('\n') && !text.contains('\r') && !text.contains('\t'))
+        return std::nullopt;
+    static const QRegularExpression blanks("[ \t\r\n]+");
+    return text.split(blanks, Qt::SkipEmptyParts);
+}
+
+bool TPromptEdit::TakePaste(const QString& text)
+{
+    const std::optional<QStringList> values = PastedValues(text);
+    if (!values)
+        return false;
+    // Only white space, but with a line break: nothing to answer with, and
+    // nothing goes into the box either.
+    if (!values->isEmpty())
+        emit MultiValuePaste(*values);
+    return true;
+}
+
+void TPromptEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && TakePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TPromptEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        TakePaste(clipboard->text(QClipboard::Selection))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TPromptEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, [this] {
+            if (!TakePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
+                this->paste();
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TPromptEdit::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasText() && TakePaste(event->mimeData()->text())) {
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
 TInputQuery::TInputQuery(QWidget* owner, const QString& caption, const QString& label, const QString& defaultText)
-    : QDialog(owner), edit_(new QLineEdit(this))
+    : QDialog(owner), edit_(new TPromptEdit(this))
 {
     setObjectName("InputQuery");
     setWindowTitle(caption);
@@ -112,18 +185,39 @@ TInputQuery::TInputQuery(QWidget* owner, const QString& caption, const QString& 
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // What the box held before is dropped; the values answer this prompt and the next.
+    connect(edit_, &TPromptEdit::MultiValuePaste, this, [this](const QStringList& values) {
+        pasted_ = values;
+        accept();
+    });
     setMinimumWidth(320);
     edit_->setFocus();
 }
 
 std::string InputQuery(QWidget* owner, const std::string& caption, const std::string& label,
-                       const std::string& defaultText)
+                       const std::string& defaultText, std::vector<std::string>* more)
 {
     TInputQuery query(owner, QString::fromStdString(caption), QString::fromStdString(label),
                       QString::fromStdString(defaultText));
     if (query.exec() != QDialog::Accepted)
         return defaultText;
-    return query.Edit()->text().toStdString();
+    const QStringList& pasted = query.Pasted();
+    if (pasted.isEmpty())
+        return query.Edit()->text().toStdString();
+    if (more)
+        for (qsizetype k = 1; k < pasted.size(); ++k)
+            more->push_back(pasted[k].toStdString());
+    return pasted.front().toStdString();
+}
+
+void ShowUnusedPasteNotice(QWidget* owner, std::size_t unused)
+{
+    const QString text = unused == 1 ? QString("1 valor colado n\u00e3o foi usado.")
+                                     : QString::fromStdString(IntegerText(static_cast<std::int32_t>(unused))) +
+                                           QString(" valores colados n\u00e3o foram usados.");
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, owner);
+    box.setObjectName("UnusedPasteNotice");
+    box.exec();
 }
 
 namespace {

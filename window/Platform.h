@@ -4,14 +4,21 @@
 // through, the application title, and the locale's decimal separator.
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QLabel;
-class QLineEdit;
+class QContextMenuEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMouseEvent;
 class QPlainTextEdit;
 
 // Applies the settings a form description keeps as the platform names them,
@@ -26,23 +33,60 @@ void ApplyFormSettings(QWidget& form);
 // and in view.
 void AppendLines(QPlainTextEdit& pane, const QStringList& lines);
 
+// The values of a pasted text that holds a line break or a tab, split at every
+// run of blanks, tabs, CRs and LFs, empty pieces dropped: "1\t2\r\n3\r\n" ->
+// {"1", "2", "3"}. Nothing for a text without a line break or a tab, which is
+// pasted into the edit box as it is.
+std::optional<QStringList> PastedValues(const QString& text);
+
+// The prompt's edit box. A paste of several values (Ctrl+V, Shift+Insert, its
+// context menu, the X11 selection with the middle button, a drop) is not put
+// into the box but handed on whole, with MultiValuePaste.
+class TPromptEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void MultiValuePaste(const QStringList& values);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // True when text was a multi-value paste and has been handed on.
+    bool TakePaste(const QString& text);
+};
+
 // The modal prompt: caption as title, the label, an edit box holding the
 // default (selected, focused, at most 255 characters), "OK" (default, Enter)
-// and "Cancel" (Esc).
+// and "Cancel" (Esc). A multi-value paste closes it as "OK" would.
 class TInputQuery : public QDialog {
     Q_OBJECT
 public:
     TInputQuery(QWidget* owner, const QString& caption, const QString& label, const QString& defaultText);
     QLineEdit* Edit() const { return edit_; }
+    // The values of the multi-value paste that closed the prompt, if one did.
+    const QStringList& Pasted() const { return pasted_; }
 
 private:
-    QLineEdit* edit_;
+    TPromptEdit* edit_;
+    QStringList pasted_;
 };
 
 // Shows the prompt; "OK" returns the text untrimmed, "Cancel", Esc or closing
-// the dialog return defaultText.
+// the dialog return defaultText. After a multi-value paste the first value is
+// the answer, as if typed and confirmed, and the others go to *more in order
+// (they are dropped when more is null).
 std::string InputQuery(QWidget* owner, const std::string& caption, const std::string& label,
-                       const std::string& defaultText);
+                       const std::string& defaultText, std::vector<std::string>* more = nullptr);
+
+// The notice that values pasted for a run were left over when it ended: an
+// information box with one "OK", titled with the application title.
+void ShowUnusedPasteNotice(QWidget* owner, std::size_t unused);
 
 // The executable's file name up to its first dot, first character as it is,
 // the others in lower case: "/usr/bin/Gauss.bin" -> "Gauss".

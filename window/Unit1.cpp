@@ -6,6 +6,10 @@
 #include "window/Platform.h"
 
 #include <QEvent>
+
+#include <deque>
+#include <iterator>
+#include <vector>
 #include <QPlainTextEdit>
 
 TForm1* Form1 = nullptr;
@@ -17,14 +21,24 @@ namespace {
 // stretch of lines without a prompt between them (the reduced system, the
 // solution) is laid out once rather than line by line. Nothing can see the
 // pane in between: the run holds the only thread until it prompts or ends.
+// The values of a multi-value paste that the prompt where it happened did not
+// take answer the following prompts, which are then not shown.
 class TMemoHost : public THost {
 public:
     explicit TMemoHost(TForm1& form) : form_(form) {}
 
     std::string Prompt(const std::string& caption, const std::string& label, const std::string& defaultText) override
     {
+        if (!pasted_.empty()) {
+            std::string answer = std::move(pasted_.front());
+            pasted_.pop_front();
+            return answer;
+        }
         Flush();
-        return InputQuery(&form_, caption, label, defaultText);
+        std::vector<std::string> more;
+        std::string answer = InputQuery(&form_, caption, label, defaultText, &more);
+        pasted_.assign(std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        return answer;
     }
 
     void AppendLine(const std::string& line) override { pending_.append(QString::fromStdString(line)); }
@@ -37,9 +51,13 @@ public:
         pending_.clear();
     }
 
+    // Pasted values no prompt has taken.
+    std::size_t Unused() const { return pasted_.size(); }
+
 private:
     TForm1& form_;
     QStringList pending_;
+    std::deque<std::string> pasted_;
 };
 
 } // namespace
@@ -64,6 +82,10 @@ void TForm1::Button2Click()
         throw;
     }
     host.Flush();
+    // Left over when the run has ended with its closing lines; after an error
+    // they are dropped without a notice.
+    if (host.Unused() > 0)
+        ShowUnusedPasteNotice(this, host.Unused());
 }
 
 void TForm1::changeEvent(QEvent* event)
