@@ -10,6 +10,8 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -88,6 +90,68 @@ void Prompts(benchmark::State& state)
 }
 BENCHMARK(Prompts)->Name("2,551 prompts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 
+// Pastes the clipboard into the first prompt with the real key sequence.
+class TPaster : public QObject {
+public:
+    TPaster()
+    {
+        connect(&timer_, &QTimer::timeout, this, [] {
+            if (auto* query = qobject_cast<TInputQuery*>(QApplication::activeModalWidget())) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                QApplication::sendEvent(query->Edit(), &press);
+            }
+        });
+        timer_.start(0);
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The whole order-50 system pasted at the first prompt, through the clipboard:
+// from the paste to the last of its 5,203 lines, no other prompt shown.
+void PastedRun(benchmark::State& state)
+{
+    QStringList values;
+    for (const QString& answer : Order50Answers())
+        values << answer;
+    QGuiApplication::clipboard()->setText(values.join('\n'));
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        form.Button1Click();
+        TPaster paster;
+        form.Button2->click();
+        if (form.Memo1->blockCount() != 5203)
+            state.SkipWithError("the pasted run did not print 5,203 lines");
+    }
+}
+BENCHMARK(PastedRun)->Name("paste order 50 at the first prompt")->Unit(benchmark::kMillisecond)->Iterations(8)
+    ->UseRealTime();
+
+// Its peer: the same 5,203 lines handed to an empty pane.
+void AppendRunLines(benchmark::State& state)
+{
+    QStringList values;
+    for (const QString& answer : Order50Answers())
+        values << answer;
+    QGuiApplication::clipboard()->setText(values.join('\n'));
+    TForm1 form;
+    form.show();
+    {
+        TPaster paster;
+        form.Button2->click();
+    }
+    const QStringList lines = form.Memo1->toPlainText().split('\n');
+    for (auto _ : state) {
+        form.Button1Click();
+        AppendLines(*form.Memo1, lines);
+        QApplication::processEvents(); // the repaint, as after the run's click
+    }
+}
+BENCHMARK(AppendRunLines)->Name("its 5,203 lines into an empty pane")->Unit(benchmark::kMillisecond)->Iterations(8)
+    ->UseRealTime();
+
 void Append(benchmark::State& state, int linesBefore)
 {
     TForm1 form;
@@ -126,6 +190,7 @@ int main(int argc, char** argv)
         {"window run order 50", "2,551 prompts/0"},
         {"window run order 50", "2,551 prompts/1"},
         {"append into 500,000 lines", "append into an empty pane"},
+        {"paste order 50 at the first prompt", "its 5,203 lines into an empty pane"},
         },
         // The run's own cost: all of it but its prompts and the repaints they make.
         {{"window run order 50", "2,551 prompts/1"}});
