@@ -9,6 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +23,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -126,6 +131,20 @@ class TWindowTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
+
+    // Runs action once on the next prompt to open.
+    static void WhenPrompted(std::function<void(TInputQuery*)> action)
+    {
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (auto* query = qobject_cast<TInputQuery*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                action(query);
+            }
+        });
+        timer->start(1);
+    }
 
     // One click on "Executar" answered from the script; the click returns when the run has ended.
     TRunRecord Execute(std::deque<std::optional<QString>> answers)
@@ -242,6 +261,48 @@ private slots:
         QCOMPARE(int(run.reports.size()), 1);
         QCOMPARE(run.reports[0].text, report);
         QCOMPARE(run.reports[0].icon, QMessageBox::Critical);
+    }
+
+    // The other ways to paste: the edit box's context menu, the X11 selection
+    // with the middle button (where the platform has one), a drop.
+    void PasteByMenuSelectionOrDrop()
+    {
+        QGuiApplication::clipboard()->setText("1\n2\n3");
+        WhenPrompted([](TInputQuery* query) {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), query->Edit()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(query->Edit(), &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return query->reject();
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    action->trigger();
+            menu->close();
+        });
+        QCOMPARE(InputQuery(form.get(), "t", "l", "none"), std::string("1"));
+
+        WhenPrompted([](TInputQuery* query) {
+            QMimeData data;
+            data.setText("4\t5");
+            // A drop is delivered only after its drag entered and moved.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(query->Edit(), &enter);
+            QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(query->Edit(), &move);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(query->Edit(), &drop);
+            if (QApplication::activeModalWidget() == query)
+                query->reject();
+        });
+        std::vector<std::string> more;
+        QCOMPARE(InputQuery(form.get(), "t", "l", "none", &more), std::string("4"));
+        QCOMPARE(more, std::vector<std::string>{"5"});
+
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            return;
+        QGuiApplication::clipboard()->setText("6\n7", QClipboard::Selection);
+        WhenPrompted([](TInputQuery* query) { QTest::mouseClick(query->Edit(), Qt::MiddleButton); });
+        QCOMPARE(InputQuery(form.get(), "t", "l", "none"), std::string("6"));
     }
 
     void PastedValuesSplitAtWhiteSpace()

@@ -144,13 +144,16 @@ void TPromptEdit::mouseReleaseEvent(QMouseEvent* event)
 void TPromptEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>("edit-paste")) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, [this] {
-            if (!TakePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
-                this->paste();
-        });
-    }
+    // The menu's "Paste" has no name of its own: it is the action whose text,
+    // before its shortcut, is QLineEdit's own (translated) "&Paste".
+    for (QAction* action : menu->actions())
+        if (action->text().section('\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] {
+                if (!TakePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)))
+                    paste();
+            });
+        }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
