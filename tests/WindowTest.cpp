@@ -7,6 +7,7 @@
 #include "window/Platform.h"
 #include "window/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -303,6 +304,58 @@ private slots:
         QGuiApplication::clipboard()->setText("6\n7", QClipboard::Selection);
         WhenPrompted([](TInputQuery* query) { QTest::mouseClick(query->Edit(), Qt::MiddleButton); });
         QCOMPARE(InputQuery(form.get(), "t", "l", "none"), std::string("6"));
+    }
+
+    void EnterPressesAFocusedButton()
+    {
+        form->Memo1->setPlainText("notas");
+        form->Button1->setFocus();
+        QTest::keyClick(form->Button1, Qt::Key_Return);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+
+        TModalDriver driver({"1", "2", "3"});
+        form->Button2->setFocus();
+        QTest::keyClick(form->Button2, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Lines(form->Memo1), OneByOne);
+
+        // Neither button is the window's default: Enter in the pane breaks the line.
+        form->Memo1->clear();
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "a");
+        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        QTest::keyClicks(form->Memo1, "b");
+        QCOMPARE(form->Memo1->toPlainText(), QString("a\nb"));
+    }
+
+    void UndoNeverTakesBackARunsLines()
+    {
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "hello");
+        Execute({"1", "2", "3"});
+        QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Lines(form->Memo1), QStringList{"hello"} + OneByOne);
+    }
+
+    void ALineBreakEndsTheUsersLine()
+    {
+        form->Memo1->setFocus();
+        QTest::keyClicks(form->Memo1, "abc");
+        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        Execute({"1", "2", "3"});
+        QCOMPARE(Lines(form->Memo1), QStringList{"abc"} + OneByOne);
+    }
+
+    void AccessibleNames()
+    {
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Memo1)->text(QAccessible::Name),
+                 QString("Transcri\u00e7\u00e3o"));
+        QString name;
+        WhenPrompted([&name](TInputQuery* query) {
+            name = QAccessible::queryAccessibleInterface(query->Edit())->text(QAccessible::Name);
+            query->reject();
+        });
+        InputQuery(form.get(), "a[i,j]", "a[1,1]", "");
+        QCOMPARE(name, QString("a[1,1]"));
     }
 
     void PastedValuesSplitAtWhiteSpace()

@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -85,10 +87,16 @@ void ApplyFormSettings(QWidget& form)
 void AppendLines(QPlainTextEdit& pane, const QStringList& lines)
 {
     // One edit for all the lines: the pane then lays out only what it shows.
-    QTextCursor end(pane.document());
+    QTextDocument* document = pane.document();
+    QTextCursor end(document);
     end.movePosition(QTextCursor::End);
-    // An empty pane has one empty block, which takes the first line.
-    bool anyLine = !pane.document()->isEmpty() || pane.document()->blockCount() > 1;
+    // An empty last block takes the first line: the one block of an empty
+    // pane, or the end of a user's line that ends in a line break (not an
+    // empty line of its own). A run's batches never end in an empty line.
+    bool anyLine = !document->lastBlock().text().isEmpty();
+    // A run's lines cannot be undone: the pane keeps no undo step for them
+    // (turning undo off drops the steps before, too).
+    document->setUndoRedoEnabled(false);
     end.beginEditBlock();
     for (const QString& line : lines) {
         if (anyLine)
@@ -97,6 +105,7 @@ void AppendLines(QPlainTextEdit& pane, const QStringList& lines)
         anyLine = true;
     }
     end.endEditBlock();
+    document->setUndoRedoEnabled(true);
     pane.moveCursor(QTextCursor::End);
     pane.ensureCursorVisible();
 }
@@ -176,6 +185,7 @@ TInputQuery::TInputQuery(QWidget* owner, const QString& caption, const QString& 
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(label, this);
     text->setObjectName("Prompt");
+    text->setBuddy(edit_); // a screen reader names the box by its label
     layout->addWidget(text);
     edit_->setMaxLength(255);
     edit_->setText(defaultText);

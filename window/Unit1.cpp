@@ -6,6 +6,8 @@
 #include "window/Platform.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 #include <deque>
 #include <iterator>
@@ -68,6 +70,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), sep_(LocaleDecimalSeparator()
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button2Click(); }); });
+    // Enter presses a focused button, as Space does; neither becomes the
+    // window's default button, so Enter in the pane still breaks the line.
+    Button1->installEventFilter(this);
+    Button2->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::Button1Click() { Memo1->clear(); }
