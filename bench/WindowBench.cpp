@@ -110,12 +110,18 @@ private:
 
 // The whole order-50 system pasted at the first prompt, through the clipboard:
 // from the paste to the last of its 5,203 lines, no other prompt shown.
-void PastedRun(benchmark::State& state)
+// The order-50 system on the clipboard, a value a line.
+void CopyOrder50System()
 {
     QStringList values;
     for (const QString& answer : Order50Answers())
         values << answer;
     QGuiApplication::clipboard()->setText(values.join('\n'));
+}
+
+void PastedRun(benchmark::State& state)
+{
+    CopyOrder50System();
     TForm1 form;
     form.show();
     for (auto _ : state) {
@@ -132,10 +138,7 @@ BENCHMARK(PastedRun)->Name("paste order 50 at the first prompt")->Unit(benchmark
 // Its peer: the same 5,203 lines handed to an empty pane.
 void AppendRunLines(benchmark::State& state)
 {
-    QStringList values;
-    for (const QString& answer : Order50Answers())
-        values << answer;
-    QGuiApplication::clipboard()->setText(values.join('\n'));
+    CopyOrder50System();
     TForm1 form;
     form.show();
     {
