@@ -7,12 +7,12 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <deque>
 #include <iterator>
 #include <vector>
-#include <QPlainTextEdit>
 
 TForm1* Form1 = nullptr;
 
