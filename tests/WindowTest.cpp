@@ -98,6 +98,14 @@ private:
                         QTest::keyClick(edit, Qt::Key_Return);
                     return;
                 }
+            // "<keypad>1.5": typed on the numeric keypad.
+            if (answer->startsWith("<keypad>")) {
+                for (const QChar ch : answer->mid(8))
+                    QTest::keyClick(edit, ch == '.' ? Qt::Key_Period : Qt::Key(Qt::Key_0 + ch.digitValue()),
+                                    Qt::KeypadModifier);
+                QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+                return;
+            }
             QTest::keyClicks(edit, *answer);
             QTest::keyClick(edit, Qt::Key_Return);
         }
@@ -343,6 +351,27 @@ private slots:
         QTest::keyClick(form->Memo1, Qt::Key_Return);
         Execute({"1", "2", "3"});
         QCOMPARE(Lines(form->Memo1), QStringList{"abc"} + OneByOne);
+    }
+
+    void KeypadDecimalKeyTypesTheSeparator()
+    {
+        // Keypad 1, keypad decimal (a "." on a US layout), keypad 5, then the
+        // main keyboard's ".", which stays a ".".
+        WhenPrompted([](TInputQuery* query) {
+            QTest::keyClick(query->Edit(), Qt::Key_1, Qt::KeypadModifier);
+            QTest::keyClick(query->Edit(), Qt::Key_Period, Qt::KeypadModifier);
+            QTest::keyClick(query->Edit(), Qt::Key_5, Qt::KeypadModifier);
+            QTest::keyClick(query->Edit(), Qt::Key_Period);
+            QTest::keyClick(query->Edit(), Qt::Key_Return);
+        });
+        QCOMPARE(InputQuery(form.get(), "a[i,j]", "a[1,1]", "", nullptr, ","), std::string("1,5."));
+
+        // A run under pt_BR hands its separator to every prompt.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QEvent changed(QEvent::LocaleChange);
+        QApplication::sendEvent(form.get(), &changed);
+        Execute({"1", "<keypad>1.5", "3"});
+        QCOMPARE(Lines(form->Memo1).value(1), QString("a[1,1]= 1,5"));
     }
 
     void AccessibleNames()

@@ -132,6 +132,15 @@ bool TPromptEdit::TakePaste(const QString& text)
 
 void TPromptEdit::keyPressEvent(QKeyEvent* event)
 {
+    // The keypad's decimal key gives "." or "," by the keyboard layout, not by
+    // the locale; here it types the run's separator. Other keys are untouched.
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && !separator_.isEmpty()) {
+        insert(separator_);
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && TakePaste(QGuiApplication::clipboard()->text(QClipboard::Clipboard))) {
         event->accept();
         return;
@@ -208,10 +217,12 @@ TInputQuery::TInputQuery(QWidget* owner, const QString& caption, const QString& 
 }
 
 std::string InputQuery(QWidget* owner, const std::string& caption, const std::string& label,
-                       const std::string& defaultText, std::vector<std::string>* more)
+                       const std::string& defaultText, std::vector<std::string>* more,
+                       const std::string& decimalSeparator)
 {
     TInputQuery query(owner, QString::fromStdString(caption), QString::fromStdString(label),
                       QString::fromStdString(defaultText));
+    query.Edit()->SetDecimalSeparator(QString::fromStdString(decimalSeparator));
     if (query.exec() != QDialog::Accepted)
         return defaultText;
     const QStringList& pasted = query.Pasted();

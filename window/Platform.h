@@ -47,6 +47,10 @@ class TPromptEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // The keypad's decimal key types this separator, as in spreadsheets; empty:
+    // the key types what the keyboard layout gives.
+    void SetDecimalSeparator(const QString& separator) { separator_ = separator; }
+
 signals:
     void MultiValuePaste(const QStringList& values);
 
@@ -59,6 +63,8 @@ protected:
 private:
     // True when text was a multi-value paste and has been handed on.
     bool TakePaste(const QString& text);
+
+    QString separator_;
 };
 
 // The modal prompt: caption as title, the label, an edit box holding the
@@ -68,7 +74,7 @@ class TInputQuery : public QDialog {
     Q_OBJECT
 public:
     TInputQuery(QWidget* owner, const QString& caption, const QString& label, const QString& defaultText);
-    QLineEdit* Edit() const { return edit_; }
+    TPromptEdit* Edit() const { return edit_; }
     // The values of the multi-value paste that closed the prompt, if one did.
     const QStringList& Pasted() const { return pasted_; }
 
@@ -81,8 +87,10 @@ private:
 // the dialog return defaultText. After a multi-value paste the first value is
 // the answer, as if typed and confirmed, and the others go to *more in order
 // (they are dropped when more is null).
+// decimalSeparator, when given, is what the keypad's decimal key types.
 std::string InputQuery(QWidget* owner, const std::string& caption, const std::string& label,
-                       const std::string& defaultText, std::vector<std::string>* more = nullptr);
+                       const std::string& defaultText, std::vector<std::string>* more = nullptr,
+                       const std::string& decimalSeparator = "");
 
 // The notice that values pasted for a run were left over when it ended: an
 // information box with one "OK", titled with the application title.

@@ -38,7 +38,7 @@ public:
         }
         Flush();
         std::vector<std::string> more;
-        std::string answer = InputQuery(&form_, caption, label, defaultText, &more);
+        std::string answer = InputQuery(&form_, caption, label, defaultText, &more, form_.DecimalSeparator());
         pasted_.assign(std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         return answer;
     }
