@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <deque>
@@ -372,6 +373,39 @@ private slots:
         QApplication::sendEvent(form.get(), &changed);
         Execute({"1", "<keypad>1.5", "3"});
         QCOMPARE(Lines(form->Memo1).value(1), QString("a[1,1]= 1,5"));
+    }
+
+    // Under pt_BR Qt's own texts follow, where Debian's translations are
+    // installed; the prompt's buttons keep the run's texts, and the menu's
+    // translated "Colar" still takes a multi-value paste.
+    void PlatformTextsInTheUsersLanguage()
+    {
+        if (!InstallPlatformTranslation(*QCoreApplication::instance(), QLocale(QLocale::Portuguese, QLocale::Brazil)))
+            QSKIP("qtbase_pt_BR.qm is not installed (qt6-translations-l10n)");
+        QVERIFY(QLineEdit::tr("&Paste") != "&Paste");
+        QGuiApplication::clipboard()->setText("7\n8");
+        QStringList buttons;
+        WhenPrompted([&buttons](TInputQuery* query) {
+            for (QPushButton* button : query->findChildren<QPushButton*>())
+                buttons << button->text();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), query->Edit()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(query->Edit(), &menuEvent);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return query->reject();
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    action->trigger();
+            menu->close();
+        });
+        const std::string answer = InputQuery(form.get(), "t", "l", "none");
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(answer, std::string("7"));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
     }
 
     void AccessibleNames()

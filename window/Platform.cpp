@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -281,6 +283,16 @@ void HandleEvent(const std::function<void()>& handler)
     } catch (...) {
         ShowErrorReport("Unknown exception");
     }
+}
+
+bool InstallPlatformTranslation(QCoreApplication& application, const QLocale& locale)
+{
+    auto* translator = new QTranslator(&application);
+    if (!translator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 std::string LocaleDecimalSeparator() { return DecimalSeparatorOf(QLocale().decimalPoint().toStdString()); }

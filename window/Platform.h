@@ -3,7 +3,9 @@
 // the application-wide error report and the boundary every event handler goes
 // through, the application title, and the locale's decimal separator.
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QLocale>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -110,6 +112,12 @@ void ShowErrorReport(const std::string& message);
 // as an exception, so every error of the handler ends here and is reported;
 // the program goes on.
 void HandleEvent(const std::function<void()>& handler);
+
+// Qt's own texts (context menus, standard buttons) in the locale's language,
+// from qtbase_<language>.qm in Qt's translations folder (Debian's
+// qt6-translations-l10n). False, and no error, when there is no such file.
+// The run's own texts are literals and do not change.
+bool InstallPlatformTranslation(QCoreApplication& application, const QLocale& locale);
 
 // The default locale's decimal point when it is exactly one character, else ".".
 std::string LocaleDecimalSeparator();

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     SetExtendedControlWord();
     QApplication application(argc, argv);
     SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
+    InstallPlatformTranslation(application, QLocale());
     // A top-level Qt window is its own taskbar entry; there is no hidden
     // application window to own it.
     TForm1 form;
