@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -406,6 +407,20 @@ private slots:
         QCOMPARE(answer, std::string("7"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
+    }
+
+    void ItsOwnIconAndDesktopEntry()
+    {
+        const QString title = ApplicationTitle();
+        QGuiApplication::setWindowIcon(QIcon());
+        SetUpApplication(*qApp);
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QCOMPARE(ApplicationTitle(), title);
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("gauss"));
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull()); // built in, and an SVG the platform can draw
     }
 
     void AccessibleNames()

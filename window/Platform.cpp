@@ -4,6 +4,7 @@
 #include "dialogue/RunErrors.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -283,6 +285,14 @@ void HandleEvent(const std::function<void()>& handler)
     } catch (...) {
         ShowErrorReport("Unknown exception");
     }
+}
+
+void SetUpApplication(QApplication& application)
+{
+    SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
+    QGuiApplication::setWindowIcon(QIcon(":/gauss.svg"));
+    QGuiApplication::setDesktopFileName("gauss");
+    InstallPlatformTranslation(application, QLocale());
 }
 
 bool InstallPlatformTranslation(QCoreApplication& application, const QLocale& locale)

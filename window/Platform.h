@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QApplication;
 class QLabel;
 class QContextMenuEvent;
 class QDropEvent;
@@ -112,6 +113,12 @@ void ShowErrorReport(const std::string& message);
 // as an exception, so every error of the handler ends here and is reported;
 // the program goes on.
 void HandleEvent(const std::function<void()>& handler);
+
+// What the program's start-up does to its application object: the title from
+// the executable, its own icon (gauss.svg, built in) and the desktop entry's
+// name, so that docks and task switchers show the right icon, and Qt's own
+// texts in the user's language.
+void SetUpApplication(QApplication& application);
 
 // Qt's own texts (context menus, standard buttons) in the locale's language,
 // from qtbase_<language>.qm in Qt's translations folder (Debian's

@@ -8,8 +8,7 @@ int main(int argc, char** argv)
 {
     SetExtendedControlWord();
     QApplication application(argc, argv);
-    SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
-    InstallPlatformTranslation(application, QLocale());
+    SetUpApplication(application);
     // A top-level Qt window is its own taskbar entry; there is no hidden
     // application window to own it.
     TForm1 form;
