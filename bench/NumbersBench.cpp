@@ -70,82 +70,18 @@ const std::vector<std::string>& MixTexts()
     return texts;
 }
 
-void RealTextOurs(benchmark::State& state)
-{
-    std::size_t k = 0;
-    for (auto _ : state) {
-        std::string text = RealText(Mix()[k++ % Mix().size()], ".");
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(RealTextOurs)->Name("RealText");
-
-void RealTextSnprintf(benchmark::State& state)
-{
-    std::size_t k = 0;
-    char buffer[32];
-    for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.15g", Mix()[k++ % Mix().size()]);
-        benchmark::DoNotOptimize(buffer);
-    }
-}
-BENCHMARK(RealTextSnprintf)->Name("snprintf %.15g");
-
-void RealTextToChars(benchmark::State& state)
-{
-    std::size_t k = 0;
-    char buffer[32];
-    for (auto _ : state) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, Mix()[k++ % Mix().size()],
-                                    std::chars_format::general, 15);
-        benchmark::DoNotOptimize(result);
-        benchmark::DoNotOptimize(buffer);
-    }
-}
-BENCHMARK(RealTextToChars)->Name("to_chars general 15");
-
-void RealFromTextOurs(benchmark::State& state)
-{
-    std::size_t k = 0;
-    for (auto _ : state) {
-        TExtended v = RealFromText(MixTexts()[k++ % MixTexts().size()], ".");
-        benchmark::DoNotOptimize(v);
-    }
-}
-BENCHMARK(RealFromTextOurs)->Name("RealFromText");
-
-void RealFromTextStrtod(benchmark::State& state)
-{
-    std::size_t k = 0;
-    for (auto _ : state) {
-        double v = std::strtod(MixTexts()[k++ % MixTexts().size()].c_str(), nullptr);
-        benchmark::DoNotOptimize(v);
-    }
-}
-BENCHMARK(RealFromTextStrtod)->Name("strtod");
-
-void RealFromTextFromChars(benchmark::State& state)
-{
-    std::size_t k = 0;
-    for (auto _ : state) {
-        const std::string& text = MixTexts()[k++ % MixTexts().size()];
-        double v = 0;
-        auto result = std::from_chars(text.data(), text.data() + text.size(), v);
-        benchmark::DoNotOptimize(result);
-        benchmark::DoNotOptimize(v);
-    }
-}
-BENCHMARK(RealFromTextFromChars)->Name("from_chars");
-
-// The same conversions by kind of value, since a random bit pattern is not
-// what a person types: integers, short decimals as typed, random bit patterns.
-enum TKind { Integers, ShortDecimals, BitPatterns };
-const char* const KindNames[] = {"integers", "short decimals", "bit patterns"};
+// The conversions on the mix, and by kind of value, since a random bit
+// pattern is not what a person types: integers, short decimals as typed,
+// random bit patterns.
+enum TKind { Mixed, Integers, ShortDecimals, BitPatterns };
+const char* const KindNames[] = {"", ", integers", ", short decimals", ", bit patterns"};
 
 const std::vector<double>& Values(TKind kind)
 {
-    static const std::array<std::vector<double>, 3> values = [] {
-        std::array<std::vector<double>, 3> v;
+    if (kind == Mixed)
+        return Mix();
+    static const std::array<std::vector<double>, 4> values = [] {
+        std::array<std::vector<double>, 4> v;
         std::mt19937_64 random(43);
         while (v[BitPatterns].size() < 1024) {
             v[Integers].push_back(static_cast<double>(static_cast<int>(random() % 2001) - 1000));
@@ -167,8 +103,10 @@ const std::vector<double>& Values(TKind kind)
 // as their shortest round-trip texts.
 const std::vector<std::string>& Texts(TKind kind)
 {
-    static const std::array<std::vector<std::string>, 3> texts = [] {
-        std::array<std::vector<std::string>, 3> t;
+    if (kind == Mixed)
+        return MixTexts();
+    static const std::array<std::vector<std::string>, 4> texts = [] {
+        std::array<std::vector<std::string>, 4> t;
         for (const TKind k : {Integers, ShortDecimals, BitPatterns})
             for (const double v : Values(k)) {
                 char buffer[32];
@@ -183,7 +121,7 @@ void RealTextByKind(benchmark::State& state, TKind kind)
 {
     std::size_t k = 0;
     for (auto _ : state) {
-        std::string text = RealText(Values(kind)[k++ % 1024], ".");
+        std::string text = RealText(Values(kind)[k++ % Values(kind).size()], ".");
         benchmark::DoNotOptimize(text);
     }
 }
@@ -193,7 +131,7 @@ void SnprintfByKind(benchmark::State& state, TKind kind)
     std::size_t k = 0;
     char buffer[32];
     for (auto _ : state) {
-        std::snprintf(buffer, sizeof buffer, "%.15g", Values(kind)[k++ % 1024]);
+        std::snprintf(buffer, sizeof buffer, "%.15g", Values(kind)[k++ % Values(kind).size()]);
         benchmark::DoNotOptimize(buffer);
     }
 }
@@ -203,7 +141,7 @@ void ToCharsByKind(benchmark::State& state, TKind kind)
     std::size_t k = 0;
     char buffer[32];
     for (auto _ : state) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, Values(kind)[k++ % 1024],
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, Values(kind)[k++ % Values(kind).size()],
                                     std::chars_format::general, 15);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(buffer);
@@ -214,7 +152,7 @@ void RealFromTextByKind(benchmark::State& state, TKind kind)
 {
     std::size_t k = 0;
     for (auto _ : state) {
-        TExtended v = RealFromText(Texts(kind)[k++ % 1024], ".");
+        TExtended v = RealFromText(Texts(kind)[k++ % Texts(kind).size()], ".");
         benchmark::DoNotOptimize(v);
     }
 }
@@ -223,7 +161,7 @@ void StrtodByKind(benchmark::State& state, TKind kind)
 {
     std::size_t k = 0;
     for (auto _ : state) {
-        double v = std::strtod(Texts(kind)[k++ % 1024].c_str(), nullptr);
+        double v = std::strtod(Texts(kind)[k++ % Texts(kind).size()].c_str(), nullptr);
         benchmark::DoNotOptimize(v);
     }
 }
@@ -232,7 +170,7 @@ void FromCharsByKind(benchmark::State& state, TKind kind)
 {
     std::size_t k = 0;
     for (auto _ : state) {
-        const std::string& text = Texts(kind)[k++ % 1024];
+        const std::string& text = Texts(kind)[k++ % Texts(kind).size()];
         double v = 0;
         auto result = std::from_chars(text.data(), text.data() + text.size(), v);
         benchmark::DoNotOptimize(result);
@@ -240,12 +178,13 @@ void FromCharsByKind(benchmark::State& state, TKind kind)
     }
 }
 
-// Registers the six by kind and returns their ours / peer pairs.
+// Registers the six for the mix and each kind and returns their ours / peer
+// pairs; the mix's names carry no kind.
 std::vector<std::pair<std::string, std::string>> RegisterByKind()
 {
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const TKind kind : {Integers, ShortDecimals, BitPatterns}) {
-        const std::string of = std::string(", ") + KindNames[kind];
+    for (const TKind kind : {Mixed, Integers, ShortDecimals, BitPatterns}) {
+        const std::string of = KindNames[kind];
         benchmark::RegisterBenchmark(("RealText" + of).c_str(), RealTextByKind, kind);
         benchmark::RegisterBenchmark(("snprintf %.15g" + of).c_str(), SnprintfByKind, kind);
         benchmark::RegisterBenchmark(("to_chars general 15" + of).c_str(), ToCharsByKind, kind);
@@ -429,10 +368,6 @@ int main(int argc, char** argv)
     SetExtendedControlWord();
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs = {
-        {"RealText", "snprintf %.15g"},
-        {"RealText", "to_chars general 15"},
-        {"RealFromText", "strtod"},
-        {"RealFromText", "from_chars"},
         {"EliminateForward+BackSubstitute/10", "plain binary64 solve/10"},
         {"EliminateForward+BackSubstitute/50", "plain binary64 solve/50"},
         {"RunDialogue order 50 (scripted host)", "from_chars+to_chars, same answers and lines"},
