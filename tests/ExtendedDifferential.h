@@ -5,6 +5,7 @@
 // NaNs are compared as NaN only: the x87's choice of payload is not ours to copy
 // (the number code never makes a NaN).
 
+#include "ExtendedHex.h"
 #include "solver/SoftExtended.h"
 #include "solver/X87Extended.h"
 
@@ -102,20 +103,12 @@ public:
         Same("from int", none, none, static_cast<long double>(static_cast<int>(i)), TSoftExtended(static_cast<int>(i)));
     }
 
-    static std::string Hex(const TExtendedParts& p)
-    {
-        char text[40];
-        std::snprintf(text, sizeof text, "%c%04X:%016llX", p.negative ? '-' : '+', unsigned{p.exponent},
-                      static_cast<unsigned long long>(p.significand));
-        return text;
-    }
-
 private:
     void Record(const char* what, const TExtendedParts& x, const TExtendedParts& y, const std::string& hard,
                 const std::string& soft)
     {
         if (differences.size() < limit)
-            differences.push_back(std::string(what) + " with x = " + Hex(x) + ", y = " + Hex(y) + ": x87 " + hard +
+            differences.push_back(std::string(what) + " with x = " + PartsHex(x) + ", y = " + PartsHex(y) + ": x87 " + hard +
                                   ", soft " + soft);
     }
 
@@ -123,7 +116,7 @@ private:
     {
         if (IsNaN(hard) ? IsNaN(soft) : ExtendedParts(hard) == ExtendedParts(soft))
             return;
-        Record(what, x, y, Hex(ExtendedParts(hard)), Hex(ExtendedParts(soft)));
+        Record(what, x, y, PartsHex(ExtendedParts(hard)), PartsHex(ExtendedParts(soft)));
     }
 
     void Same(const char* what, const TExtendedParts& x, const TExtendedParts& y, double hard, double soft)

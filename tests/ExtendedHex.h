@@ -1,5 +1,5 @@
 #pragma once
-// Extended values as exact hex, for failure messages: the sign, the biased
+// Extended and binary64 values as exact hex, for failure messages: the sign, the biased
 // exponent and the 64-bit significand, so that a one-bit difference shows.
 
 #include "solver/Extended.h"
@@ -16,6 +16,14 @@ inline std::string PartsHex(const TExtendedParts& p)
 }
 
 inline std::string ExtendedHex(TExtended v) { return PartsHex(ExtendedParts(v)); }
+
+// A binary64 in hex float form, "0x1.999999999999ap-4".
+inline std::string DoubleHex(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a", v);
+    return text;
+}
 
 #include <ostream>
 

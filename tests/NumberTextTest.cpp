@@ -24,13 +24,6 @@ protected:
     void SetUp() override { SetExtendedControlWord(); }
 };
 
-std::string Hex(TExtended v) { return ExtendedHex(v); }
-std::string Hex(double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", v);
-    return text;
-}
 
 double Below(double v) { return std::nextafter(v, 0.0); }
 
@@ -95,7 +88,7 @@ TEST_F(NumberTextTest, DecimalExponentIsExactAtEveryPowerOfTen)
         if (nearest == 0)
             continue;
         for (const double v : {Below(nearest), nearest, std::nextafter(nearest, INFINITY)})
-            ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << "near 1e" << k << ": " << Hex(v);
+            ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << "near 1e" << k << ": " << DoubleHex(v);
     }
 }
 
@@ -108,7 +101,7 @@ TEST_F(NumberTextTest, DecimalExponentIsExactOnRandomBitPatterns)
         std::memcpy(&v, &bits, sizeof v);
         if (v == 0 || !std::isfinite(v))
             continue;
-        ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << Hex(v);
+        ASSERT_EQ(DecimalExponent(v), ExactDecimalExponent(v)) << DoubleHex(v);
     }
 }
 
@@ -206,7 +199,7 @@ TEST_F(NumberTextTest, RealFromTextAccepts)
 {
     for (const auto& row : AcceptedReals) {
         const TExtended value = RealFromText(row.text, row.sep);
-        EXPECT_EQ(value, row.value) << row.name << ": " << Hex(value) << " vs " << Hex(row.value);
+        EXPECT_EQ(value, row.value) << row.name << ": " << ExtendedHex(value) << " vs " << ExtendedHex(row.value);
     }
     const TExtended negativeZero = RealFromText("-0", ".");
     EXPECT_EQ(negativeZero, 0);
@@ -343,7 +336,7 @@ TEST_F(NumberTextTest, RealTextReadsBack)
         if (!std::isfinite(v) || v == 0)
             continue;
         const std::string text = RealText(v, ".");
-        ASSERT_TRUE(WithinHalfUnitInThe15thDigit(v, RealFromText(text, "."))) << Hex(v) << " -> " << text;
+        ASSERT_TRUE(WithinHalfUnitInThe15thDigit(v, RealFromText(text, "."))) << DoubleHex(v) << " -> " << text;
     }
 }
 

@@ -1,6 +1,7 @@
 // Reduction and back substitution against the reference values of extended
 // arithmetic, with plain binary64 as the oracle of what goes wrong without it.
 
+#include "ExtendedHex.h"
 #include "solver/Extended.h"
 #include "solver/Solver.h"
 
@@ -17,18 +18,11 @@ namespace {
 
 using TRows = std::vector<std::vector<double>>;
 
-std::string Hex(double v)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%a", v);
-    return text;
-}
-
 // Bitwise: -0.0 and 0.0 differ, a one-bit difference shows in hex.
 #define EXPECT_SAME_DOUBLE(expected, actual, what)                                                       \
     EXPECT_TRUE(std::memcmp(&(expected), &(actual), sizeof(double)) == 0)                                \
-        << what << ": expected " << (expected) << " (" << Hex(expected) << "), got " << (actual) << " (" \
-        << Hex(actual) << ")"
+        << what << ": expected " << (expected) << " (" << DoubleHex(expected) << "), got " << (actual) << " (" \
+        << DoubleHex(actual) << ")"
 
 class TRecordingTranscript : public TTranscript {
 public:
@@ -230,7 +224,7 @@ TEST_F(SolverTest, PlainDoubleBackSubstitutionStoresAnotherX3)
             x[k] = x[k] - x[i] * A[k][i];
         x[k] = x[k] / A[k][k];
     }
-    EXPECT_NE(x[2], -0.9999999999999994) << Hex(x[2]);
+    EXPECT_NE(x[2], -0.9999999999999994) << DoubleHex(x[2]);
 }
 
 TEST_F(SolverTest, ZeroRowReadsTheXLeftByAnEarlierRun)

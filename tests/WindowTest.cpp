@@ -143,6 +143,30 @@ class TWindowTest : public QObject {
 private:
     std::unique_ptr<TForm1> form;
 
+    // Opens the edit box's context menu and chooses its Paste, found by Qt's own
+    // (translated) text; without a menu the prompt is cancelled.
+    static void PasteThroughTheContextMenu(TInputQuery* query)
+    {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), query->Edit()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(query->Edit(), &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return query->reject();
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                action->trigger();
+        menu->close();
+    }
+
+    // Back to Qt's untranslated texts for the tests after.
+    static void RemoveTranslations()
+    {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
     // Runs action once on the next prompt to open.
     static void WhenPrompted(std::function<void(TInputQuery*)> action)
     {
@@ -280,15 +304,7 @@ private slots:
     {
         QGuiApplication::clipboard()->setText("1\n2\n3");
         WhenPrompted([](TInputQuery* query) {
-            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), query->Edit()->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(query->Edit(), &menuEvent);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return query->reject();
-            for (QAction* action : menu->actions())
-                if (action->text().startsWith(QLineEdit::tr("&Paste")))
-                    action->trigger();
-            menu->close();
+            PasteThroughTheContextMenu(query);
         });
         QCOMPARE(InputQuery(form.get(), "t", "l", "none"), std::string("1"));
 
@@ -389,21 +405,10 @@ private slots:
         WhenPrompted([&buttons](TInputQuery* query) {
             for (QPushButton* button : query->findChildren<QPushButton*>())
                 buttons << button->text();
-            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), query->Edit()->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(query->Edit(), &menuEvent);
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return query->reject();
-            for (QAction* action : menu->actions())
-                if (action->text().startsWith(QLineEdit::tr("&Paste")))
-                    action->trigger();
-            menu->close();
+            PasteThroughTheContextMenu(query);
         });
         const std::string answer = InputQuery(form.get(), "t", "l", "none");
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        RemoveTranslations();
         QCOMPARE(answer, std::string("7"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
@@ -414,10 +419,7 @@ private slots:
         const QString title = ApplicationTitle();
         QGuiApplication::setWindowIcon(QIcon());
         SetUpApplication(*qApp);
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        RemoveTranslations();
         QCOMPARE(ApplicationTitle(), title);
         QCOMPARE(QGuiApplication::desktopFileName(), QString("gauss"));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull()); // built in, and an SVG the platform can draw
