@@ -254,6 +254,22 @@ TEST_F(ConsoleTest, FailuresToReadOrWrite)
         ::close(fd);
 }
 
+// The transcript goes out in 64 KiB pieces, and a line at a time to a terminal,
+// so a failing output is noticed while the run goes on, not only at its end.
+TEST_F(ConsoleTest, OutputGoesOutInPiecesOrLines)
+{
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    TFdOutput pieces(full, false);
+    pieces.Write(std::string(1000, 'a'));
+    EXPECT_THROW(pieces.Write(std::string(64 * 1024, 'a')), EOutputError);
+
+    TFdOutput lines(full, true);
+    lines.Write("no line end yet");
+    EXPECT_THROW(lines.Write("\n"), EOutputError);
+    ::close(full);
+}
+
 TEST_F(ConsoleTest, ReadErrorOrExhaustedMemoryInsideARun)
 {
     struct TCase {
