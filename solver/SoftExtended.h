@@ -77,8 +77,6 @@ public:
     }
     constexpr TExtendedParts Parts() const { return {negative_, exponent_, significand_}; }
 
-    static constexpr TSoftExtended Infinity(bool negative = false) { return Make(negative, MaxExponent, IntegerBit); }
-
     friend constexpr TSoftExtended operator-(TSoftExtended v)
     {
         v.negative_ = !v.negative_;
@@ -88,10 +86,6 @@ public:
     friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return Add(a, -b); }
     friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) { return Multiply(a, b); }
     friend constexpr TSoftExtended operator/(TSoftExtended a, TSoftExtended b) { return Divide(a, b); }
-    TSoftExtended& operator+=(TSoftExtended b) { return *this = *this + b; }
-    TSoftExtended& operator-=(TSoftExtended b) { return *this = *this - b; }
-    TSoftExtended& operator*=(TSoftExtended b) { return *this = *this * b; }
-    TSoftExtended& operator/=(TSoftExtended b) { return *this = *this / b; }
 
     // IEEE comparisons: NaN is unordered, -0 equals +0.
     friend constexpr std::partial_ordering operator<=>(TSoftExtended a, TSoftExtended b)
@@ -259,6 +253,7 @@ private:
         v.significand_ = significand;
         return v;
     }
+    static constexpr TSoftExtended Infinity(bool negative) { return Make(negative, MaxExponent, IntegerBit); }
     static constexpr TSoftExtended DefaultNaN() { return Make(true, MaxExponent, IntegerBit | QuietBit); }
     // The first NaN operand, quieted; which payload the x87 keeps is not copied.
     static constexpr TSoftExtended EitherNaN(TSoftExtended a, TSoftExtended b)
