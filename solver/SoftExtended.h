@@ -288,37 +288,26 @@ private:
     // The same with bit 127 of m set.
     static constexpr TSoftExtended RoundNormalized(bool negative, int e, TWide m)
     {
-        if (e - 1u < MaxExponent - 2u) [[likely]] { // no carry can reach infinity
-            auto significand = static_cast<std::uint64_t>(m >> 64);
-            const auto rest = static_cast<std::uint64_t>(m);
-            // Bitwise, not branches: which way a rounding goes is data, not a pattern.
-            const bool up = (rest > IntegerBit) | ((rest == IntegerBit) & (significand & 1));
-            significand += up;
-            if (significand == 0) [[unlikely]] // all ones rounded up
-                return Make(negative, e + 1, IntegerBit);
-            return Make(negative, e, significand);
+        if (e < 1) [[unlikely]]
+            return RoundSubnormal(negative, e, m);
+        auto significand = static_cast<std::uint64_t>(m >> 64);
+        const auto rest = static_cast<std::uint64_t>(m);
+        // Bitwise, not branches: which way a rounding goes is data, not a pattern.
+        const bool up = (rest > IntegerBit) | ((rest == IntegerBit) & (significand & 1));
+        significand += up;
+        if (significand == 0) [[unlikely]] { // all ones rounded up
+            significand = IntegerBit;
+            ++e;
         }
-        return RoundUnusual(negative, e, m);
+        if (e >= MaxExponent) [[unlikely]]
+            return Infinity(negative);
+        return Make(negative, e, significand);
     }
 
-    // At the overflow threshold and below the normal range.
-    [[gnu::noinline]] static constexpr TSoftExtended RoundUnusual(bool negative, int e, TWide m)
+    // Below the normal range the result is rounded once, at the subnormal
+    // position (the masked-underflow result), not first to 64 bits.
+    [[gnu::noinline]] static constexpr TSoftExtended RoundSubnormal(bool negative, int e, TWide m)
     {
-        if (e >= 1) {
-            auto significand = static_cast<std::uint64_t>(m >> 64);
-            const auto rest = static_cast<std::uint64_t>(m);
-            if (rest > IntegerBit || (rest == IntegerBit && (significand & 1))) {
-                if (++significand == 0) {
-                    significand = IntegerBit;
-                    ++e;
-                }
-            }
-            if (e >= MaxExponent)
-                return Infinity(negative);
-            return Make(negative, e, significand);
-        }
-        // Below the normal range the result is rounded once, at the subnormal
-        // position (the masked-underflow result), not first to 64 bits.
         const int shift = 1 - e;
         if (shift > 64)
             return Make(negative, 0, 0);
