@@ -2,31 +2,35 @@
 // The one record a whole run works on: the system as typed, the same system
 // after reduction, and the solution. 1-based everywhere, as the user sees it.
 
-#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int MaxOrder = 50;
 
-// 1-based vector of MaxOrder entries; an index outside 1..MaxOrder is a bug.
+// An index outside 1..MaxOrder is a bug. It ends the program with a message in
+// every build, release included (no assert): a write past the state would
+// corrupt it silently.
+[[noreturn]] void IndexOutOfRange(int i);
+
+inline std::size_t CheckedIndex(int i)
+{
+    if (i < 1 || i > MaxOrder) [[unlikely]]
+        IndexOutOfRange(i);
+    return static_cast<std::size_t>(i - 1);
+}
+
+// 1-based vector of MaxOrder entries.
 struct TVector {
     double e[MaxOrder] = {};
-    double& operator[](int i) { assert(i >= 1 && i <= MaxOrder); return e[i - 1]; }
-    double operator[](int i) const { assert(i >= 1 && i <= MaxOrder); return e[i - 1]; }
+    double& operator[](int i) { return e[CheckedIndex(i)]; }
+    double operator[](int i) const { return e[CheckedIndex(i)]; }
 };
 
 // 1-based MaxOrder x MaxOrder matrix, stored row after row: a(r, c).
 struct TMatrix {
     double e[MaxOrder][MaxOrder] = {};
-    double& operator()(int r, int c)
-    {
-        assert(r >= 1 && r <= MaxOrder && c >= 1 && c <= MaxOrder);
-        return e[r - 1][c - 1];
-    }
-    double operator()(int r, int c) const
-    {
-        assert(r >= 1 && r <= MaxOrder && c >= 1 && c <= MaxOrder);
-        return e[r - 1][c - 1];
-    }
+    double& operator()(int r, int c) { return e[CheckedIndex(r)][CheckedIndex(c)]; }
+    double operator()(int r, int c) const { return e[CheckedIndex(r)][CheckedIndex(c)]; }
 };
 
 // Never cleared: a run overwrites a and b before reading them, but x[k] of a row

@@ -251,3 +251,18 @@ TEST_F(SolverTest, BackSubstituteOverflowWritesNoClosingLine)
     EXPECT_THROW(BackSubstitute(s, transcript), EOverflow);
     EXPECT_TRUE(transcript.lines.empty());
 }
+
+// The checks hold in the release build the tests run in (NDEBUG set); one row
+// a side of each bound.
+TEST(SolverStateIndexTest, AnIndexOutsideOneToFiftyEndsTheProgram)
+{
+    static TSolverState s;
+    s.a(1, 1) = 1;
+    s.a(50, 50) = 2;
+    s.b[50] = 3;
+    EXPECT_EQ(s.a(1, 1) + s.a(50, 50) + s.b[50], 6);
+    EXPECT_DEATH(s.b[0] = 1, "index 0 outside 1..50");
+    EXPECT_DEATH(s.x[51] = 1, "index 51 outside 1..50");
+    EXPECT_DEATH(s.a(1, 0) = 1, "index 0 outside");
+    EXPECT_DEATH(s.a(51, 1) = 1, "index 51 outside");
+}

@@ -5,6 +5,8 @@
 #include "solver/SolverState.h"
 #include "window/Platform.h"
 
+#include "ui_Unit1.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -66,7 +68,11 @@ private:
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), sep_(LocaleDecimalSeparator())
 {
-    setupUi(this);
+    Ui::TForm1 form;
+    form.setupUi(this);
+    Memo1 = form.Memo1;
+    Button1 = form.Button1;
+    Button2 = form.Button2;
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent([this] { Button2Click(); }); });

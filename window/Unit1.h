@@ -7,16 +7,21 @@
 // a verdict. An error ends the run at HandleEvent, which shows the error report;
 // the lines and the state stay.
 
-#include "ui_Unit1.h"
-
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include <string>
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // The form description's controls, owned by the form.
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 
     void Button1Click();
     void Button2Click();
