@@ -38,14 +38,15 @@ void TConsoleHost::AppendLine(const std::string& line)
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: gauss-console [--decimal-separator C] [--help]\n"
+    "usage: gauss-console [--decimal-separator SEP] [--help] [--version]\n"
     "Solves A.x = b by Gaussian elimination with row interchange, reading one answer\n"
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
     "input ends.\n"
-    "  --decimal-separator C  read and write numbers with the character C instead\n"
-    "                         of the locale's decimal point\n"
-    "  --help                 show this text\n"
+    "  --decimal-separator SEP  read and write numbers with the character SEP\n"
+    "                           instead of the locale's decimal point, e.g. ,\n"
+    "  --help                   show this text\n"
+    "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
     "error (reported on standard error), 2 for bad arguments, 3 when the input could\n"
     "not be read or the output not written.\n";
@@ -76,9 +77,9 @@ int RunConsole(int argc, const char* const* argv, TInput& in, TOutput& out, TOut
     std::string sep = localeSeparator;
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "--version") {
             try {
-                out.Write(Usage);
+                out.Write(arg == "--help" ? Usage : "gauss-console " GAUSS_VERSION "\n");
                 out.Flush();
             } catch (const EOutputError& e) {
                 Tell(err, "gauss-console: " + std::string(e.what()) + "\n");

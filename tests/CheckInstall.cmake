@@ -1,15 +1,43 @@
-# Installs BUILD into PREFIX and checks that the files a desktop menu needs are there.
+# Installs BUILD into PREFIX and checks what a desktop and a package need: the
+# programs, the desktop entry, the metainfo, the icon and the man page, each
+# valid to its own validator.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
-foreach(file bin/gauss bin/gauss-console share/applications/gauss.desktop share/icons/hicolor/scalable/apps/gauss.svg)
+set(entry share/applications/${APP_ID}.desktop)
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+set(man share/man/man1/gauss-console.1)
+foreach(file bin/gauss bin/gauss-console ${entry} ${metainfo} share/icons/hicolor/scalable/apps/${APP_ID}.svg ${man})
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "${file} was not installed")
   endif()
 endforeach()
-file(READ ${PREFIX}/share/applications/gauss.desktop entry)
-if(NOT entry MATCHES "\nExec=gauss\n" OR NOT entry MATCHES "\nIcon=gauss\n")
+file(READ ${PREFIX}/${entry} text)
+if(NOT text MATCHES "\nExec=gauss\n" OR NOT text MATCHES "\nIcon=${APP_ID}\n")
   message(FATAL_ERROR "the desktop entry does not start gauss with its icon")
 endif()
+file(READ ${PREFIX}/${man} text)
+if(NOT text MATCHES "\"gauss ${VERSION}\"")
+  message(FATAL_ERROR "the man page does not carry version ${VERSION}")
+endif()
+
+# Each validator must pass and report nothing: no output at all, but for
+# appstreamcli's line of success (its findings are lines like "W: id:3: tag").
+function(validate tool)
+  find_program(program ${tool})
+  if(NOT program)
+    message(FATAL_ERROR "${tool} is not installed (scripts/test installs it)")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${program} ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "^[^\n]*Validation was successful[^\n]*\n*$" "" findings "${out}")
+  if(NOT status EQUAL 0 OR NOT findings STREQUAL "")
+    message(FATAL_ERROR "${tool} ${ARGN}: status ${status}\n${out}")
+  endif()
+  unset(program CACHE)
+endfunction()
+validate(desktop-file-validate ${PREFIX}/${entry})
+validate(appstreamcli validate --no-net --pedantic --no-color ${PREFIX}/${metainfo})
+validate(groff -man -Tutf8 -ww -z ${PREFIX}/${man})

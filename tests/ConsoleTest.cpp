@@ -151,6 +151,9 @@ TEST_F(ConsoleTest, Arguments)
     const TResult help = Run("", {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: gauss-console", 0), 0u);
+    const TResult version = Run("1\n1\n1\n", {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "gauss-console " GAUSS_VERSION "\n");
 
     for (const std::vector<const char*>& args :
          {std::vector<const char*>{"--bogus"}, {"extra"}, {"--decimal-separator"}, {"--decimal-separator", ""},

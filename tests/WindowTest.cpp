@@ -421,7 +421,7 @@ private slots:
         SetUpApplication(*qApp);
         RemoveTranslations();
         QCOMPARE(ApplicationTitle(), title);
-        QCOMPARE(QGuiApplication::desktopFileName(), QString("gauss"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString(GAUSS_APP_ID));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull()); // built in, and an SVG the platform can draw
     }
 

@@ -291,7 +291,7 @@ void SetUpApplication(QApplication& application)
 {
     SetApplicationTitle(TitleFromExecutable(QCoreApplication::applicationFilePath()));
     QGuiApplication::setWindowIcon(QIcon(":/gauss.svg"));
-    QGuiApplication::setDesktopFileName("gauss");
+    QGuiApplication::setDesktopFileName(GAUSS_APP_ID);
     InstallPlatformTranslation(application, QLocale());
 }
 
