@@ -1,15 +1,19 @@
-# Installs BUILD into PREFIX and checks what a desktop and a package need: the
-# programs, the desktop entry, the metainfo, the icon and the man page, each
-# valid to its own validator.
-file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE status OUTPUT_QUIET)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${status}")
+# Installs BUILD into PREFIX (or, without BUILD, takes what is in PREFIX, such as
+# a package's /usr) and checks what a desktop and a package need: the programs,
+# the desktop entry, the metainfo, the icon, the man page and the copyright
+# file, each valid to its own validator.
+if(DEFINED BUILD)
+  file(REMOVE_RECURSE ${PREFIX})
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE status OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+  endif()
 endif()
 set(entry share/applications/${APP_ID}.desktop)
 set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
 set(man share/man/man1/gauss-console.1)
-foreach(file bin/gauss bin/gauss-console ${entry} ${metainfo} share/icons/hicolor/scalable/apps/${APP_ID}.svg ${man})
+foreach(file bin/gauss bin/gauss-console ${entry} ${metainfo} share/icons/hicolor/scalable/apps/${APP_ID}.svg ${man}
+                 share/doc/gauss/copyright)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "${file} was not installed")
   endif()
