@@ -28,7 +28,9 @@ if(NOT text MATCHES "\"gauss ${VERSION}\"")
 endif()
 
 # Each validator must pass and report nothing: no output at all, but for
-# appstreamcli's line of success (its findings are lines like "W: id:3: tag").
+# appstreamcli's line of success and its infos and pedantic hints ("I: ...",
+# "P: ..."), which differ between its versions (an element one version asks
+# for is unknown to the one before); its warnings and errors fail.
 function(validate tool)
   find_program(program ${tool})
   if(NOT program)
@@ -36,7 +38,9 @@ function(validate tool)
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${program} ${ARGN}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "^[^\n]*Validation was successful[^\n]*\n*$" "" findings "${out}")
+  string(REGEX REPLACE "(^|\n)[IP]: [^\n]*" "" findings "${out}")
+  string(REGEX REPLACE "[^\n]*Validation was successful[^\n]*" "" findings "${findings}")
+  string(STRIP "${findings}" findings)
   if(NOT status EQUAL 0 OR NOT findings STREQUAL "")
     message(FATAL_ERROR "${tool} ${ARGN}: status ${status}\n${out}")
   endif()
