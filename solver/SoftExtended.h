@@ -128,14 +128,7 @@ public:
         const int shift = Bias + 63 - v.EffectiveExponent(); // v = significand * 2^-shift
         if (shift <= 0)
             return INT64_MIN; // 2^63 or more
-        std::uint64_t m = 0;
-        if (shift <= 64) {
-            m = shift == 64 ? 0 : v.significand_ >> shift;
-            const std::uint64_t rest = shift == 64 ? v.significand_ : v.significand_ & ((std::uint64_t{1} << shift) - 1);
-            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-            if (rest > half || (rest == half && (m & 1)))
-                ++m;
-        }
+        const std::uint64_t m = shift <= 64 ? ShiftRounded(v.significand_, shift) : 0;
         // Two's complement: 2^63 itself, out of range, gives the x87's integer
         // indefinite, 0x8000000000000000.
         return static_cast<std::int64_t>(v.negative_ ? 0 - m : m);
@@ -233,16 +226,24 @@ private:
         const int shift = e >= 1 ? 11 : 12 - e;
         if (shift > 64)
             return std::bit_cast<double>(sign);
-        std::uint64_t m = shift == 64 ? 0 : significand >> shift;
-        const std::uint64_t rest = shift == 64 ? significand : significand & ((std::uint64_t{1} << shift) - 1);
-        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-        if (rest > half || (rest == half && (m & 1)))
-            ++m;
+        const std::uint64_t m = ShiftRounded(significand, shift);
         // As above: a carry out of the fraction raises the exponent.
         std::uint64_t bits = e >= 1 ? (static_cast<std::uint64_t>(e - 1) << 52) + m : m;
         if (bits >> 52 >= 0x7ff)
             bits = std::uint64_t{0x7ff} << 52;
         return std::bit_cast<double>(sign | bits);
+    }
+
+    // significand * 2^-shift for 1 <= shift <= 64, rounded to the nearest
+    // integer, ties to even.
+    static constexpr std::uint64_t ShiftRounded(std::uint64_t significand, int shift)
+    {
+        std::uint64_t m = shift == 64 ? 0 : significand >> shift;
+        const std::uint64_t rest = shift == 64 ? significand : significand & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (rest > half || (rest == half && (m & 1)))
+            ++m;
+        return m;
     }
 
     static constexpr TSoftExtended Make(bool negative, int exponent, std::uint64_t significand)
