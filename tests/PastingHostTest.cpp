@@ -114,6 +114,35 @@ TEST_F(PastingHostTest, AugmentedBlockGivesTheTypedRun)
     }
 }
 
+// A spreadsheet's block of cells, with empty cells where the user left them
+// blank: each keeps its place, and an empty one ends the run as an empty box.
+TEST_F(PastingHostTest, CellsAnswerAsTyped)
+{
+    struct {
+        const char* name;
+        std::vector<TStep> steps;
+        std::vector<std::optional<std::string>> typed;
+    } cases[] = {
+        {"order_row_of_a_rectangular_copy", {Pasted("2\t\t\n1\t2\t5\n3\t4\t6\n")}, {"2", "1", "2", "3", "4", "5", "6"}},
+        {"zeros_left_blank", {Pasted("1\t\t\n\t4\t6\n")}, {"2", "1", ""}},
+        {"empty_cell_under_the_order_row", {Pasted("2\t\t\n1\t\t5\n3\t4\t6\n")}, {"2", "1", ""}},
+        {"empty_cell_at_a11", {Typed("2"), Pasted("1\t\t5\n3\t4\t6\n")}, {"2", "1", ""}},
+        {"empty_cell_in_b", {Pasted("1\t2\t\n3\t4\t6\n")}, {"2", "1", "2", "3", "4", ""}},
+        {"cell_with_a_blank_inside", {Pasted("R$ 1,50\t2\t5\n3\t4\t6\n")}, {"2", "R$ 1,50"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SolverState = TSolverState{};
+        TStepHost host(c.steps);
+        const auto pasted = Run(host);
+        const auto typed = Typing(c.typed);
+        EXPECT_EQ(pasted.second, typed.second);
+        ExpectLines(pasted.first, typed.first);
+    }
+    TStepHost named({Pasted("R$ 1,50\t2\t5\n3\t4\t6\n")});
+    EXPECT_EQ(Run(named).second, "'R$ 1,50' is not a valid floating point value.");
+}
+
 TEST_F(PastingHostTest, EachPromptShownWithItsSite)
 {
     TStepHost host({Typed("2"), Typed("1"), Typed("2"), Typed("3"), Typed("4"), Typed("5"), Typed("6")});

@@ -234,3 +234,32 @@ TEST_F(RunDialogueTest, ZeroRowReadsTheXOfAnEarlierRun)
 }
 
 } // namespace
+
+// The largest order end to end: the identity with b = 1..50, 2n² + 4n + 3 lines.
+TEST(RunDialogueLargest, OrderFifty)
+{
+    SetExtendedControlWord();
+    SolverState = TSolverState{};
+    constexpr int n = 50;
+    TAnswers answers = {"50"};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            answers.emplace_back(i == j ? "1" : "0");
+    for (int i = 1; i <= n; ++i)
+        answers.emplace_back(std::to_string(i));
+    TScriptedHost host(answers);
+    RunDialogue(SolverState, host, ".");
+    const auto& lines = host.lines;
+    ASSERT_EQ(lines.size(), 5203u);
+    EXPECT_EQ(lines[0], "A ordem da matriz A: \u00e9 50");
+    EXPECT_EQ(lines[2500], "a[50,50]= 1");
+    EXPECT_EQ(lines[2550], "b[50]= 50");
+    EXPECT_EQ(lines[2551 + 49 * 51 + 49], "a[50,50]= 1"); // the reduced a, 51 lines a row
+    EXPECT_EQ(lines[5100], "  ");
+    EXPECT_EQ(lines[5101], "");
+    EXPECT_EQ(lines[5102], "b[1]= 1");
+    EXPECT_EQ(lines[5151], "b[50]= 50");
+    EXPECT_EQ(lines[5152], "");
+    EXPECT_EQ(lines[5153], "x[1]= 1");
+    EXPECT_EQ(lines[5202], "x[50]= 50");
+}

@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("spreadsheet_tabs_and_crlf")
             << QList<QString>{"<paste>2\r\n1\t2\r\n3\t4\r\n5\r\n6\r\n"} << worked << 1;
         QTest::newRow("blank_runs_and_shift_insert")
-            << QList<QString>{"<insert>  2 \n\n 1  2\t\t5 \n3 4 6"} << worked << 1; // read as [A | b]
+            << QList<QString>{"<insert>  2 \n\n 1  2   5 \n3 4 6"} << worked << 1; // read as [A | b]
         QTest::newRow("without_line_break_into_the_box") << QList<QString>{"2", "<paste>1", "2", "3", "4", "5", "6"}
                                                          << worked << 7;
         // The order-3 worked example copied from a spreadsheet as [A | b].
@@ -301,6 +301,9 @@ private slots:
         QTest::newRow("longer_than_the_box_not_cut")
             << "1\n" + longValue + "\n3" << "'" + longValue + "' is not a valid floating point value."
             << QStringList{"A ordem da matriz A: \u00e9 1"};
+        // A spreadsheet's empty cell keeps its place: the run stops at a[1,2].
+        QTest::newRow("empty_cell") << "1\t\t5\n3\t4\t6\n" << "'' is not a valid floating point value."
+                                    << QStringList{"A ordem da matriz A: \u00e9 2", "a[1,1]= 1"};
         QTest::newRow("overflow") << "1\n1E309\n3" << "Floating point overflow."
                                   << QStringList{"A ordem da matriz A: \u00e9 1"};
     }
