@@ -4,10 +4,12 @@
 
 #include <cmath>
 
-void EliminateForward(TSolverState& s)
+void EliminateForward(TSolverState& s, TEliminationObserver* observer)
 {
     const int n = s.n;
     for (int k = 1; k < n; ++k) {
+        if (observer)
+            observer->ColumnBegun(s, k);
         for (int i = 1; i <= n - k; ++i) {
             const int r = k + i;
             // Strict: among equal magnitudes the row already in the pivot position stays.
@@ -21,11 +23,16 @@ void EliminateForward(TSolverState& s)
                 s.SwapTemp = s.b[r];
                 s.b[r] = s.b[k];
                 s.b[k] = s.SwapTemp;
+                if (observer)
+                    observer->RowsExchanged(s, k, r);
             }
             s.Pivot = s.a(k, k);
             s.RowLead = s.a(r, k);
-            if (s.Pivot == 0)
+            if (s.Pivot == 0) {
+                if (observer)
+                    observer->PivotZero(s, k, r);
                 continue;
+            }
             // Formed afresh from the two stored copies for every entry, so it is
             // the same extended value throughout the row.
             const TExtended q = TExtended(s.RowLead) / s.Pivot;
@@ -34,6 +41,8 @@ void EliminateForward(TSolverState& s)
             // usually 0 but sometimes a tiny leftover such as 2^-67.
             for (int c = k; c <= n; ++c)
                 s.a(r, c) = StoreDouble(s.a(r, c) - q * s.a(k, c));
+            if (observer)
+                observer->RowUpdated(s, k, r, q);
         }
     }
 }
