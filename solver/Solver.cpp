@@ -4,12 +4,24 @@
 
 #include <cmath>
 
-void EliminateForward(TSolverState& s, TEliminationObserver* observer)
+namespace {
+
+// Without an observer the steps compile to nothing, so the loops are what
+// they were before there was a step view; a test for the pointer inside them
+// made the order-50 solve a third slower.
+struct TNoSteps {
+    void ColumnBegun(const TSolverState&, int) {}
+    void RowsExchanged(const TSolverState&, int, int) {}
+    void PivotZero(const TSolverState&, int, int) {}
+    void RowUpdated(const TSolverState&, int, int, TExtended) {}
+};
+
+template <class TSteps>
+void Eliminate(TSolverState& s, TSteps& steps)
 {
     const int n = s.n;
     for (int k = 1; k < n; ++k) {
-        if (observer)
-            observer->ColumnBegun(s, k);
+        steps.ColumnBegun(s, k);
         for (int i = 1; i <= n - k; ++i) {
             const int r = k + i;
             // Strict: among equal magnitudes the row already in the pivot position stays.
@@ -23,14 +35,12 @@ void EliminateForward(TSolverState& s, TEliminationObserver* observer)
                 s.SwapTemp = s.b[r];
                 s.b[r] = s.b[k];
                 s.b[k] = s.SwapTemp;
-                if (observer)
-                    observer->RowsExchanged(s, k, r);
+                steps.RowsExchanged(s, k, r);
             }
             s.Pivot = s.a(k, k);
             s.RowLead = s.a(r, k);
             if (s.Pivot == 0) {
-                if (observer)
-                    observer->PivotZero(s, k, r);
+                steps.PivotZero(s, k, r);
                 continue;
             }
             // Formed afresh from the two stored copies for every entry, so it is
@@ -41,9 +51,20 @@ void EliminateForward(TSolverState& s, TEliminationObserver* observer)
             // usually 0 but sometimes a tiny leftover such as 2^-67.
             for (int c = k; c <= n; ++c)
                 s.a(r, c) = StoreDouble(s.a(r, c) - q * s.a(k, c));
-            if (observer)
-                observer->RowUpdated(s, k, r, q);
+            steps.RowUpdated(s, k, r, q);
         }
+    }
+}
+
+} // namespace
+
+void EliminateForward(TSolverState& s, TEliminationObserver* observer)
+{
+    if (observer) {
+        Eliminate(s, *observer);
+    } else {
+        TNoSteps none;
+        Eliminate(s, none);
     }
 }
 

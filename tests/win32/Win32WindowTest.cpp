@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +183,69 @@ TEST_F(Win32WindowTest, TheSeparatorIsReadAgainWhenTheRegionalSettingsChange)
     EXPECT_EQ(form.DecimalSeparator(), ",");
     SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(form.DecimalSeparator(), ".");
+}
+
+// The pane's context menu as a screen reader and the user see it, from inside:
+// read while it is open (a timer runs in the menu's own loop), then closed or
+// chosen from the keyboard.
+struct TMenuSeen {
+    std::vector<std::string> items; // "-" a separator; "[x] " or "[ ] " before a checkable one
+};
+TMenuSeen* menuSeen = nullptr;
+bool chooseLast = false;
+
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND window = FindWindowW(L"#32768", nullptr);
+    if (!window || !IsWindowVisible(window))
+        return;
+    KillTimer(nullptr, timer);
+    auto menu = reinterpret_cast<HMENU>(SendMessageW(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
+    for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(k), text, 64, MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, static_cast<UINT>(k), MF_BYPOSITION);
+        std::string item = state & MF_SEPARATOR ? "-" : Utf8(text);
+        if (item == "Mostrar as etapas")
+            item = (state & MF_CHECKED ? "[x] " : "[ ] ") + item;
+        menuSeen->items.push_back(item);
+    }
+    if (chooseLast) {
+        PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
+        PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+    } else {
+        EndMenu();
+    }
+}
+
+TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, bool choose)
+{
+    TMenuSeen seen;
+    menuSeen = &seen;
+    chooseLast = choose;
+    SetTimer(nullptr, 0, 10, ReadMenu);
+    SendMessageW(pane, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane), at);
+    menuSeen = nullptr;
+    return seen;
+}
+
+TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
+{
+    EXPECT_FALSE(form.ShowSteps()); // off at start
+    SetWindowTextW(form.Memo1, L"typed");
+    const std::vector<std::string> off = {"Copiar", "Selecionar tudo", "-", "[ ] Mostrar as etapas"};
+    POINT centre{100, 100};
+    ClientToScreen(form.Memo1, &centre);
+    // A right click's position, and the keyboard's -1.
+    for (const LPARAM at : {MAKELPARAM(centre.x, centre.y), LPARAM(-1)})
+        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, false).items, off);
+    EXPECT_FALSE(form.ShowSteps());
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, true).items, off);
+    EXPECT_TRUE(form.ShowSteps());
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, false).items,
+              (std::vector<std::string>{"Copiar", "Selecionar tudo", "-", "[x] Mostrar as etapas"}));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, true).items.back(), "[x] Mostrar as etapas");
+    EXPECT_FALSE(form.ShowSteps());
 }
 
 } // namespace
