@@ -32,11 +32,11 @@ void ShowPaneMenu(HWND pane, LPARAM at, bool& showSteps)
         return;
     const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
                        steps = Utf16(ShowStepsItemText);
-    AppendMenuW(menu, MF_STRING | (start == end ? MF_GRAYED : 0), CopyItem, copy.c_str());
-    AppendMenuW(menu, MF_STRING | (GetWindowTextLengthW(pane) == 0 ? MF_GRAYED : 0), SelectAllItem,
-                selectAll.c_str());
+    const auto flags = [](bool set, UINT flag) { return MF_STRING | (set ? flag : 0u); };
+    AppendMenuW(menu, flags(start == end, MF_GRAYED), CopyItem, copy.c_str());
+    AppendMenuW(menu, flags(GetWindowTextLengthW(pane) == 0, MF_GRAYED), SelectAllItem, selectAll.c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING | (showSteps ? MF_CHECKED : MF_UNCHECKED), ShowStepsItem, steps.c_str());
+    AppendMenuW(menu, flags(showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, where.x, where.y, 0, pane, nullptr));
     DestroyMenu(menu);

@@ -13,6 +13,7 @@
 
 #include <oleacc.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,7 +193,7 @@ struct TMenuSeen {
     std::vector<std::string> items; // "-" a separator; "[x] " or "[ ] " before a checkable one
 };
 TMenuSeen* menuSeen = nullptr;
-bool chooseLast = false;
+int moves = 0; // Down keys (Up when negative) and Enter; 0: closed unchosen
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
 {
@@ -210,19 +211,21 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
             item = (state & MF_CHECKED ? "[x] " : "[ ] ") + item;
         menuSeen->items.push_back(item);
     }
-    if (chooseLast) {
-        PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
-        PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
-    } else {
+    if (moves == 0) {
         EndMenu();
+        return;
     }
+    for (int k = 0; k < std::abs(moves); ++k)
+        PostMessageW(window, WM_KEYDOWN, moves > 0 ? VK_DOWN : VK_UP, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
 }
 
-TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, bool choose)
+// choose: as moves; from none chosen, Up is the last item.
+TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, int choose)
 {
     TMenuSeen seen;
     menuSeen = &seen;
-    chooseLast = choose;
+    moves = choose;
     SetTimer(nullptr, 0, 10, ReadMenu);
     SendMessageW(pane, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane), at);
     menuSeen = nullptr;
@@ -238,14 +241,31 @@ TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
     ClientToScreen(form.Memo1, &centre);
     // A right click's position, and the keyboard's -1.
     for (const LPARAM at : {MAKELPARAM(centre.x, centre.y), LPARAM(-1)})
-        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, false).items, off);
+        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, 0).items, off);
     EXPECT_FALSE(form.ShowSteps());
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, true).items, off);
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, off);
     EXPECT_TRUE(form.ShowSteps());
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, false).items,
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items,
               (std::vector<std::string>{"Copiar", "Selecionar tudo", "-", "[x] Mostrar as etapas"}));
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, true).items.back(), "[x] Mostrar as etapas");
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items.back(), "[x] Mostrar as etapas");
     EXPECT_FALSE(form.ShowSteps());
+
+    // "Selecionar tudo", then "Copiar" (the first item, enabled once there is a selection).
+    OpenPaneMenu(form.Memo1, -1, 2);
+    DWORD start = 1, end = 0;
+    SendMessageW(form.Memo1, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 5u);
+    OpenPaneMenu(form.Memo1, -1, 1);
+    std::wstring copied;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(copied, L"typed");
 }
 
 } // namespace
