@@ -6,9 +6,8 @@
 
 namespace {
 
-// Without an observer the steps compile to nothing, so the loops are what
-// they were before there was a step view; a test for the pointer inside them
-// made the order-50 solve a third slower.
+// Without an observer the steps compile to nothing, so the loops are exactly
+// what they were before there was a step view, not a test of a pointer each.
 struct TNoSteps {
     void ColumnBegun(const TSolverState&, int) {}
     void RowsExchanged(const TSolverState&, int, int) {}
