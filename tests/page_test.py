@@ -374,9 +374,11 @@ class PageTest(unittest.TestCase):
     # context-menu key or a long press; on, the next run shows its steps as
     # gauss-console --steps does.
     def MenuItems(self):
-        return self.Script("const m = document.getElementById('PaneMenu');"
-                           "return m.hidden ? null : Array.from(m.querySelectorAll('[role^=menuitem]'), (e) =>"
-                           " [e.getAttribute('role'), e.textContent, e.getAttribute('aria-checked')])")
+        """Each item of the open menu as a screen reader gets it: role, name, checked; or None."""
+        if self.Script("return document.getElementById('PaneMenu').hidden"):
+            return None
+        return [[e.aria_role, e.accessible_name, e.get_attribute("aria-checked")]
+                for e in self.driver.find_elements(By.CSS_SELECTOR, "#PaneMenu [role^=menuitem]")]
 
     def test_the_panes_menu_shows_the_steps(self):
         memo = self.driver.find_element(By.ID, "Memo1")
@@ -384,8 +386,6 @@ class PageTest(unittest.TestCase):
                ["menuitemcheckbox", "Mostrar as etapas", "false"]]
         ActionChains(self.driver).context_click(memo).perform()
         self.assertEqual(self.MenuItems(), off)
-        steps = self.driver.find_element(By.ID, "PaneMenuSteps")
-        self.assertEqual((steps.aria_role, steps.accessible_name), ("menuitemcheckbox", "Mostrar as etapas"))
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "PaneMenuCopy")
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertIsNone(self.MenuItems())
@@ -397,7 +397,10 @@ class PageTest(unittest.TestCase):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         shift_f10 = ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT)
         memo.click()
-        memo.send_keys("\ue05d")  # WebDriver's context-menu key
+        # WebDriver has no context-menu key: the browser's own input has.
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "ContextMenu",
+                                                                   "code": "ContextMenu", "windowsVirtualKeyCode": 93})
         self.assertEqual(self.MenuItems(), off)
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         memo.click()

@@ -11,7 +11,6 @@ function PaneMenu(pane) {
   const menu = document.createElement('div');
   menu.id = 'PaneMenu';
   menu.setAttribute('role', 'menu');
-  menu.setAttribute('aria-label', 'Transcri\u00e7\u00e3o');
   menu.hidden = true;
   Object.assign(menu.style, {
     position: 'fixed', zIndex: '10', minWidth: '160px', padding: '2px', background: '#f0f0f0',
