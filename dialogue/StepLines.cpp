@@ -2,17 +2,22 @@
 
 #include "dialogue/NumberText.h"
 
+// Each line is built in the one buffer, cleared and appended to (an assignment
+// of a short literal draws a false -Wrestrict from GCC 12).
+
 void TStepLines::ColumnBegun(const TSolverState&, int k)
 {
     anyColumn_ = true;
-    line_ = "Coluna ";
+    line_.clear();
+    line_ += "Coluna ";
     AppendIntegerText(line_, k);
     host_.AppendLine(line_);
 }
 
 void TStepLines::AppendRow(const TSolverState& s, int i)
 {
-    line_ = "L";
+    line_.clear();
+    line_ += "L";
     AppendIntegerText(line_, i);
     line_ += ": ";
     for (int c = 1; c <= s.n; ++c) {
@@ -27,7 +32,8 @@ void TStepLines::AppendRow(const TSolverState& s, int i)
 
 void TStepLines::RowsExchanged(const TSolverState& s, int k, int r)
 {
-    line_ = "Troca das linhas ";
+    line_.clear();
+    line_ += "Troca das linhas ";
     AppendIntegerText(line_, k);
     line_ += " e ";
     AppendIntegerText(line_, r);
@@ -38,7 +44,8 @@ void TStepLines::RowsExchanged(const TSolverState& s, int k, int r)
 
 void TStepLines::PivotZero(const TSolverState&, int, int r)
 {
-    line_ = "Piv\u00f4 nulo: L";
+    line_.clear();
+    line_ += "Piv\u00f4 nulo: L";
     AppendIntegerText(line_, r);
     line_ += " sem altera\u00e7\u00e3o";
     host_.AppendLine(line_);
@@ -46,7 +53,8 @@ void TStepLines::PivotZero(const TSolverState&, int, int r)
 
 void TStepLines::RowUpdated(const TSolverState& s, int k, int r, TExtended m)
 {
-    line_ = "L";
+    line_.clear();
+    line_ += "L";
     AppendIntegerText(line_, r);
     line_ += " = L";
     AppendIntegerText(line_, r);
