@@ -1,6 +1,7 @@
 // gauss-console as a script runs it, through real pipes, against the lower
 // bound of bench/ConsoleLowerBound.cpp on the same input: 10,000 runs of
-// order 5 and 100,000 runs of order 1, integers and short decimals as typed.
+// order 5 and 100,000 runs of order 1, integers and short decimals as typed;
+// and 100 runs of order 50 with the step view against the same without.
 // Each iteration starts the program, writes the input into its standard input
 // from a second thread, and reads its standard output to the end.
 
@@ -47,7 +48,7 @@ std::string Runs(int n, int count)
 }
 
 // Runs program with input on standard input; returns how many bytes it wrote.
-std::size_t Pipe(const char* program, const std::string& input, const char* argument = nullptr)
+std::size_t Pipe(const char* program, const std::string& input, std::vector<const char*> arguments = {})
 {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0)
@@ -58,9 +59,12 @@ std::size_t Pipe(const char* program, const std::string& input, const char* argu
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     for (const int fd : {in[0], in[1], out[0], out[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const char* argument : arguments)
+        argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);
@@ -89,11 +93,16 @@ std::size_t Pipe(const char* program, const std::string& input, const char* argu
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? total : 0;
 }
 
-void Console(benchmark::State& state, const char* program, int n, int count)
+void Console(benchmark::State& state, const char* program, int n, int count, bool steps = false)
 {
     const std::string input = Runs(n, count);
+    std::vector<const char*> arguments;
+    if (program == std::string(GAUSS_CONSOLE))
+        arguments.push_back("--decimal-separator=.");
+    if (steps)
+        arguments.push_back("--steps");
     for (auto _ : state)
-        if (Pipe(program, input, program == std::string(GAUSS_CONSOLE) ? "--decimal-separator=." : nullptr) == 0)
+        if (Pipe(program, input, arguments) == 0)
             state.SkipWithError("the program failed or wrote nothing");
 }
 
@@ -105,6 +114,10 @@ BENCHMARK_CAPTURE(Console, gauss_console_order1, GAUSS_CONSOLE, 1, 100000)
     ->Name("gauss-console 100,000 runs of order 1")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Console, lower_bound_order1, GAUSS_CONSOLE_LOWER_BOUND, 1, 100000)
     ->Name("lower bound 100,000 runs of order 1")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Console, gauss_console_order50_steps, GAUSS_CONSOLE, 50, 100, true)
+    ->Name("gauss-console --steps 100 runs of order 50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Console, gauss_console_order50, GAUSS_CONSOLE, 50, 100)
+    ->Name("gauss-console 100 runs of order 50")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -114,6 +127,7 @@ int main(int argc, char** argv)
     TRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
         {"gauss-console 10,000 runs of order 5", "lower bound 10,000 runs of order 5"},
         {"gauss-console 100,000 runs of order 1", "lower bound 100,000 runs of order 1"},
+        {"gauss-console --steps 100 runs of order 50", "gauss-console 100 runs of order 50"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -47,7 +47,7 @@ void TConsoleHost::AppendLine(const std::string& line)
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: gauss-console [--decimal-separator SEP] [-h | --help] [--version]\n"
+    "usage: gauss-console [--decimal-separator SEP] [--steps] [-h | --help] [--version]\n"
     "Solves A.x = b by Gaussian elimination with row interchange, reading one answer\n"
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
@@ -55,6 +55,8 @@ constexpr std::string_view Usage =
     "run with its error, so input that ends in a blank line fails.\n"
     "  --decimal-separator SEP  read and write numbers with the character SEP\n"
     "                           instead of the locale's decimal point, e.g. ,\n"
+    "  --steps                  show every exchange and row operation of the\n"
+    "                           elimination before the reduced system\n"
     "  -h, --help               show this text\n"
     "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
@@ -76,6 +78,7 @@ struct TCommand {
     enum class TAction { Run, Help, Version };
     TAction action = TAction::Run;
     std::string separator;
+    bool steps = false;
 };
 
 // what() is the line that says what is wrong, without "gauss-console: ".
@@ -101,6 +104,10 @@ TCommand ParseArguments(const std::vector<std::string>& arguments, const std::st
             return {TCommand::TAction::Help, {}};
         if (arg == "--version")
             return {TCommand::TAction::Version, {}};
+        if (arg == "--steps") {
+            command.steps = true;
+            continue;
+        }
         std::string_view value;
         if (arg == "--decimal-separator") {
             if (k + 1 == arguments.size())
@@ -181,7 +188,7 @@ int RunConsole(const std::vector<std::string>& arguments, TInput& in, TOutput& o
             TConsoleHost host(in, out, err, inputIsTerminal);
             for (;;) {
                 host.StartRun();
-                RunDialogue(SolverState, host, command.separator);
+                RunDialogue(SolverState, host, command.separator, command.steps);
             }
         }
         }

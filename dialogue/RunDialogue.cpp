@@ -2,6 +2,7 @@
 
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
+#include "dialogue/StepLines.h"
 #include "solver/Extended.h"
 #include "solver/Solver.h"
 
@@ -45,7 +46,7 @@ void Echo(std::string& line, double value, std::string_view sep)
 
 } // namespace
 
-void RunDialogue(TSolverState& s, THost& host, std::string_view sep)
+void RunDialogue(TSolverState& s, THost& host, std::string_view sep, bool showSteps)
 {
     const std::string none;
 
@@ -76,7 +77,13 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep)
         host.AppendLine(line);
     }
 
-    EliminateForward(s);
+    if (showSteps) {
+        TStepLines steps(host, sep);
+        EliminateForward(s, &steps);
+        steps.Finish();
+    } else {
+        EliminateForward(s);
+    }
 
     const std::string rowEnd = "  ", empty;
     for (int i = 1; i <= n; ++i) {

@@ -18,10 +18,10 @@ TPromptResult TBatchingHost::ShowPrompt(const std::string& caption, const std::s
 }
 
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice)
+                 const std::function<void(std::size_t)>& notice, bool showSteps)
 {
     try {
-        RunDialogue(s, host, sep);
+        RunDialogue(s, host, sep, showSteps);
     } catch (...) {
         host.Flush();
         throw;

@@ -38,6 +38,6 @@ private:
 // RunDialogue through host; its lines are in the pane before an error leaves
 // the run (so that they show before its report) and when the run ends; then
 // notice(n) when n pasted values were left over. After an error they are
-// dropped without a notice.
+// dropped without a notice. showSteps: the step view (RunDialogue).
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice);
+                 const std::function<void(std::size_t)>& notice, bool showSteps = false);

@@ -4,10 +4,23 @@
 
 #include <cmath>
 
-void EliminateForward(TSolverState& s)
+namespace {
+
+// Without an observer the steps compile to nothing, so the loops are exactly
+// what they were before there was a step view, not a test of a pointer each.
+struct TNoSteps {
+    void ColumnBegun(const TSolverState&, int) {}
+    void RowsExchanged(const TSolverState&, int, int) {}
+    void PivotZero(const TSolverState&, int, int) {}
+    void RowUpdated(const TSolverState&, int, int, TExtended) {}
+};
+
+template <class TSteps>
+void Eliminate(TSolverState& s, TSteps& steps)
 {
     const int n = s.n;
     for (int k = 1; k < n; ++k) {
+        steps.ColumnBegun(s, k);
         for (int i = 1; i <= n - k; ++i) {
             const int r = k + i;
             // Strict: among equal magnitudes the row already in the pivot position stays.
@@ -21,11 +34,14 @@ void EliminateForward(TSolverState& s)
                 s.SwapTemp = s.b[r];
                 s.b[r] = s.b[k];
                 s.b[k] = s.SwapTemp;
+                steps.RowsExchanged(s, k, r);
             }
             s.Pivot = s.a(k, k);
             s.RowLead = s.a(r, k);
-            if (s.Pivot == 0)
+            if (s.Pivot == 0) {
+                steps.PivotZero(s, k, r);
                 continue;
+            }
             // Formed afresh from the two stored copies for every entry, so it is
             // the same extended value throughout the row.
             const TExtended q = TExtended(s.RowLead) / s.Pivot;
@@ -34,7 +50,20 @@ void EliminateForward(TSolverState& s)
             // usually 0 but sometimes a tiny leftover such as 2^-67.
             for (int c = k; c <= n; ++c)
                 s.a(r, c) = StoreDouble(s.a(r, c) - q * s.a(k, c));
+            steps.RowUpdated(s, k, r, q);
         }
+    }
+}
+
+} // namespace
+
+void EliminateForward(TSolverState& s, TEliminationObserver* observer)
+{
+    if (observer) {
+        Eliminate(s, *observer);
+    } else {
+        TNoSteps none;
+        Eliminate(s, none);
     }
 }
 

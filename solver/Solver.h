@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/EliminationObserver.h"
 #include "solver/SolverState.h"
 #include "solver/Transcript.h"
 
@@ -7,8 +8,10 @@
 // below the pivot row is compared with the current pivot row alone, exchanged
 // with it when strictly larger in magnitude, and eliminated at once against
 // whatever row is then in the pivot position. Throws EOverflow when a store
-// overflows; the state is then partly reduced.
-void EliminateForward(TSolverState& s);
+// overflows; the state is then partly reduced. An observer, when given, is told
+// of every exchange, zero pivot and row update as it happens; without one
+// nothing else is done.
+void EliminateForward(TSolverState& s, TEliminationObserver* observer = nullptr);
 
 // Solves the reduced system from the last row upwards into x and appends the
 // closing lines: an empty line and the x lines, or one verdict line. Rows with a

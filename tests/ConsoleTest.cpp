@@ -254,6 +254,26 @@ TEST_F(ConsoleTest, Arguments)
     }
 }
 
+// --steps, alone or with a separator, in any order; every run of the input has them.
+TEST_F(ConsoleTest, StepsOnRequest)
+{
+    const std::string input = "2\n2\n1\n1\n3\n3\n4\n";
+    const std::string echoes = "A ordem da matriz A: \u00e9 2\na[1,1]= 2\na[1,2]= 1\na[2,1]= 1\na[2,2]= 3\nb[1]= 3\nb[2]= 4\n";
+    const std::string plain = Run(input).out;
+    ASSERT_EQ(plain.rfind(echoes, 0), 0u);
+    const std::string steps = "Coluna 1\nL2 = L2 - m * L1, m = 0.5\nL2: 0  2.5 | 2.5\n\n";
+    const std::string shown = echoes + steps + plain.substr(echoes.size());
+    EXPECT_EQ(Run(input, {"--steps"}).out, shown);
+    EXPECT_EQ(Run(input + input, {"--steps"}).out, shown + shown);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--steps", "--decimal-separator", ","},
+                                                 std::vector<std::string>{"--decimal-separator=,", "--steps"}}) {
+        SCOPED_TRACE(Joined(args));
+        const TResult r = Run(input, args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("L2 = L2 - m * L1, m = 0,5\nL2: 0  2,5 | 2,5\n\na[1,1]= 2\n"), std::string::npos);
+    }
+}
+
 TEST_F(ConsoleTest, OnATerminalEachEchoShowsBeforeTheNextPrompt)
 {
     // Standard output and error on one terminal: the transcript is buffered,
@@ -307,7 +327,7 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
                                       "so input that ends in a blank line fails"};
     const std::string help = Flattened(Run("", {"--help"}).out);
     for (const char* phrase : {"0 when the input ended", "1 when a run ended with an", "2 for bad arguments",
-                               "3 when the input could", "-h, --help"})
+                               "3 when the input could", "-h, --help", "--steps"})
         EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
     const std::string man = Flattened(ReadFile(GAUSS_MAN_PAGE));
     ASSERT_FALSE(man.empty()) << GAUSS_MAN_PAGE;
@@ -315,6 +335,7 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
         EXPECT_NE(help.find(phrase), std::string::npos) << "--help: " << phrase;
         EXPECT_NE(man.find(phrase), std::string::npos) << "man page: " << phrase;
     }
+    EXPECT_NE(man.find(".B \\-\\-steps"), std::string::npos) << "man page: --steps";
 }
 
 // Ctrl+D at a prompt on a real terminal: the shell's next prompt starts a line

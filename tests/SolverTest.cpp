@@ -132,6 +132,53 @@ TEST_F(SolverTest, EliminateForwardReferenceValues)
     }
 }
 
+// An observer is told, in order, of every step, and the reduction it sees is
+// the same bits as without one.
+class TStepRecord : public TEliminationObserver {
+public:
+    std::vector<std::string> steps;
+    void ColumnBegun(const TSolverState&, int k) override { steps.push_back("column " + std::to_string(k)); }
+    void RowsExchanged(const TSolverState& s, int k, int r) override
+    {
+        steps.push_back("exchange " + std::to_string(k) + " " + std::to_string(r) + " pivot " +
+                        std::to_string(s.a(k, k)));
+    }
+    void PivotZero(const TSolverState&, int k, int r) override
+    {
+        steps.push_back("zero " + std::to_string(k) + " " + std::to_string(r));
+    }
+    void RowUpdated(const TSolverState& s, int k, int r, TExtended m) override
+    {
+        steps.push_back("update " + std::to_string(k) + " " + std::to_string(r) + " m " +
+                        std::to_string(RoundToBinary64(m)) + " lead " + std::to_string(s.a(r, k)));
+    }
+};
+
+TEST_F(SolverTest, AnObserverSeesEveryStepAndChangesNothing)
+{
+    for (const auto& row : Reductions) {
+        SCOPED_TRACE(row.name);
+        s = TSolverState{};
+        Load(row.A, row.b);
+        TStepRecord record;
+        EliminateForward(s, &record);
+        ExpectReduced(row.reducedA, row.reducedB);
+    }
+    s = TSolverState{};
+    Load({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {1, 2, 3});
+    TStepRecord record;
+    EliminateForward(s, &record);
+    EXPECT_EQ(record.steps, (std::vector<std::string>{
+                                "column 1", "exchange 1 2 pivot 4.000000", "update 1 2 m 0.250000 lead 0.000000",
+                                "exchange 1 3 pivot 7.000000", "update 1 3 m 0.571429 lead 0.000000", "column 2",
+                                "update 2 3 m 0.571429 lead 0.000000"}));
+    s = TSolverState{};
+    Load({{0, 1}, {0, 2}}, {1, 2});
+    record.steps.clear();
+    EliminateForward(s, &record);
+    EXPECT_EQ(record.steps, (std::vector<std::string>{"column 1", "zero 1 2"}));
+}
+
 TEST_F(SolverTest, PlainDoubleGetsTheReferenceValuesWrong)
 {
     TRows A = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};

@@ -3,7 +3,9 @@
 // values left over.
 
 #include "dialogue/RunErrors.h"
+#include "dialogue/RunDialogue.h"
 #include "frontend/WindowRun.h"
+#include "ScriptedHost.h"
 #include "solver/Extended.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,40 @@ TEST(WindowRunTest, FlushBeforeTheReportAndTheNoticeOnlyAfterARunThatEnded)
             EXPECT_NO_THROW(run());
         EXPECT_EQ(events, c.events);
     }
+}
+
+// The whole system pasted at the first prompt, the step view on: the lines of
+// the same answers typed.
+TEST(WindowRunTest, APastedRunShowsTheStepsOfATypedOne)
+{
+    SetExtendedControlWord();
+    const std::vector<std::string> answers = {"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"};
+    class TKeepingHost : public TBatchingHost {
+    public:
+        explicit TKeepingHost(std::vector<std::string> pasted) : pasted_(std::move(pasted)) {}
+        std::vector<std::string> lines;
+
+    protected:
+        void HandLines(const std::vector<std::string>& handed) override
+        {
+            lines.insert(lines.end(), handed.begin(), handed.end());
+        }
+        TPromptResult Ask(const std::string&, const std::string&, const std::string&, const TPasteSite&) override
+        {
+            return PastedResult(std::exchange(pasted_, {}));
+        }
+
+    private:
+        std::vector<std::string> pasted_;
+    } pasted(answers);
+    TSolverState s;
+    RunInWindow(s, pasted, ".", [](std::size_t) {}, true);
+
+    TScriptedHost typed(std::vector<std::optional<std::string>>(answers.begin(), answers.end()));
+    TSolverState t;
+    RunDialogue(t, typed, ".", true);
+    ASSERT_EQ(typed.lines.size(), 13u + 15u + 17u); // input, steps, reduced system and verdict
+    ExpectLines(pasted.lines, typed.lines);
 }
 
 } // namespace

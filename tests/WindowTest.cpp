@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTimer>
@@ -708,6 +709,86 @@ private slots:
             QTest::keyClick(query->Edit(), Qt::Key_Return);
         });
         QCOMPARE(InputQuery(form.get(), "t", "l", "").answer.size(), 255u);
+    }
+
+    // The pane's context menu as each way opens it: a right click, the
+    // context-menu key (Qt makes a keyboard context-menu event of it), Shift+F10.
+    void PaneMenuHasQtsItemsAndTheStepView_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("right click") << 0;
+        QTest::newRow("context-menu key") << 1;
+        QTest::newRow("Shift+F10") << 2;
+    }
+
+    void PaneMenuHasQtsItemsAndTheStepView()
+    {
+        QFETCH(int, way);
+        QWidget* viewport = form->Memo1->viewport();
+        if (way == 0) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(viewport, &click);
+        } else if (way == 1) {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), form->Memo1->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(form->Memo1, &key);
+        } else {
+            form->Memo1->setFocus();
+            QTest::keyClick(form->Memo1, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts.append(action->text());
+        QVERIFY(texts.contains(QPlainTextEdit::tr("&Copy") + "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+        QVERIFY(texts.contains(QPlainTextEdit::tr("Select All") + "\t" + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
+        QCOMPARE(texts.last(), QString("Mostrar as etapas"));
+        QAction* item = menu->actions().last();
+        QCOMPARE(item, form->MenuItem1);
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked()); // off at start
+
+        // A screen reader reads the item as checkable, by its name, and its state.
+        QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
+        QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 1);
+        QCOMPARE(itemAccess->text(QAccessible::Name), QString("Mostrar as etapas"));
+        QVERIFY(itemAccess->state().checkable);
+        QVERIFY(!itemAccess->state().checked);
+        item->trigger();
+        menu->close();
+        QVERIFY(form->MenuItem1->isChecked());
+        QVERIFY(itemAccess->state().checked);
+    }
+
+    // Once on, a run shows what gauss-console --steps shows for the same
+    // answers; it stays on for the runs after, and a new window starts off.
+    void StepViewShowsWhatTheConsoleShows()
+    {
+        const QStringList answers = {"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"};
+        QProcess console;
+        console.start(GAUSS_CONSOLE, {"--steps", "--decimal-separator", "."});
+        console.write((answers.join('\n') + '\n').toUtf8());
+        console.closeWriteChannel();
+        QVERIFY(console.waitForFinished(30000));
+        QCOMPARE(console.exitCode(), 0);
+        QStringList expected = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
+        expected.removeLast(); // after the last line end
+        QVERIFY(expected.contains("Troca das linhas 1 e 3"));
+
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), form->Memo1->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form->Memo1->viewport(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->actions().last()->trigger();
+        menu->close();
+
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QCOMPARE(Lines(form->Memo1), expected);
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QCOMPARE(Lines(form->Memo1), expected + expected);
+
+        TForm1 another;
+        QVERIFY(!another.MenuItem1->isChecked());
     }
 
     void UnexpectedErrorsAreReported()

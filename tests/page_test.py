@@ -38,9 +38,9 @@ KEEPS_X = ["2", "1", "0", "0", "1", "0", "1"]
 READS_X = ["2", "0", "1", "0", "0", "1", "0"]
 
 
-def Console(answers, sep="."):
+def Console(answers, sep=".", options=()):
     """gauss-console's transcript lines and error report for the answers."""
-    run = subprocess.run(CONSOLE + ["--decimal-separator", sep], input="".join(a + "\n" for a in answers),
+    run = subprocess.run(CONSOLE + list(options) + ["--decimal-separator", sep], input="".join(a + "\n" for a in answers),
                          capture_output=True, text=True, encoding="utf-8", check=False)
     lines = run.stdout.split("\n")
     assert lines[-1] == "", "the transcript ends with a line end"
@@ -368,6 +368,63 @@ class PageTest(unittest.TestCase):
             self.assertLines(self.Pane(), Console(ORDER_2)[0])
         finally:
             self.driver.set_window_size(1000, 700)
+
+    # The pane's own menu: "Copiar", "Selecionar tudo" and the checkable
+    # "Mostrar as etapas", off at start, by a right click, Shift+F10, the
+    # context-menu key or a long press; on, the next run shows its steps as
+    # gauss-console --steps does.
+    def MenuItems(self):
+        """Each item of the open menu as a screen reader gets it: role, name, checked; or None."""
+        if self.Script("return document.getElementById('PaneMenu').hidden"):
+            return None
+        return [[e.aria_role, e.accessible_name, e.get_attribute("aria-checked")]
+                for e in self.driver.find_elements(By.CSS_SELECTOR, "#PaneMenu [role^=menuitem]")]
+
+    def test_the_panes_menu_shows_the_steps(self):
+        memo = self.driver.find_element(By.ID, "Memo1")
+        off = [["menuitem", "Copiar", None], ["menuitem", "Selecionar tudo", None],
+               ["menuitemcheckbox", "Mostrar as etapas", "false"]]
+        ActionChains(self.driver).context_click(memo).perform()
+        self.assertEqual(self.MenuItems(), off)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "PaneMenuCopy")
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertIsNone(self.MenuItems())
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Memo1")
+        self.Script("const touch = new Touch({identifier: 1, target: arguments[0], clientX: 50, clientY: 50});"
+                    "arguments[0].dispatchEvent(new TouchEvent('touchstart', {touches: [touch], bubbles: true}))",
+                    memo)
+        self.wait.until(lambda d: self.MenuItems() == off)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        shift_f10 = ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT)
+        memo.click()
+        # WebDriver has no context-menu key: the browser's own input has.
+        for kind in ("keyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "ContextMenu",
+                                                                   "code": "ContextMenu", "windowsVirtualKeyCode": 93})
+        self.assertEqual(self.MenuItems(), off)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        memo.click()
+        shift_f10.perform()
+        self.assertEqual(self.MenuItems(), off)
+        self.driver.switch_to.active_element.send_keys(Keys.END, Keys.ENTER)
+        self.assertIsNone(self.MenuItems())
+        answers = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"]
+        self.Run(answers)
+        expected = Console(answers, options=["--steps"])[0]
+        self.assertIn("Troca das linhas 1 e 3", expected)
+        self.assertLines(self.Pane(), expected)
+        ActionChains(self.driver).context_click(memo).perform()
+        self.assertEqual(self.MenuItems()[2], ["menuitemcheckbox", "Mostrar as etapas", "true"])
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        # Selecionar tudo, then Copiar: the whole pane on the clipboard.
+        ActionChains(self.driver).context_click(memo).perform()
+        self.driver.find_element(By.ID, "PaneMenuSelectAll").click()
+        ActionChains(self.driver).context_click(memo).perform()
+        self.driver.find_element(By.ID, "PaneMenuCopy").click()
+        self.Script("const t = document.createElement('textarea'); t.id = 'Pasted'; document.body.append(t); t.focus()")
+        self.Paste()
+        self.assertEqual(self.Script("const t = document.getElementById('Pasted'); t.remove(); return t.value"),
+                         "\n".join(expected))
 
 
 def main():

@@ -46,7 +46,8 @@ private:
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click()
+// showSteps: the pane menu's "Mostrar as etapas", as the run starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps)
 {
     // The locale's separator as it is now: the browser may have changed its
     // language since the last run.
@@ -56,7 +57,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click()
         [&] {
             RunInWindow(SolverState, host, sep, [](std::size_t unused) {
                 ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
-            });
+            }, showSteps != 0);
         },
         [](const std::string& text) { ShowMessage(TMessageKind::Error, ApplicationTitle(), text); });
 }

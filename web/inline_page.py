@@ -4,7 +4,9 @@ compiled module (its wasm inlined) put into it, and a content security policy
 that lets in exactly those scripts and the style, by their hashes, and nothing
 from anywhere else.
 
-    inline_page.py TEMPLATE PAGE_SCRIPT MODULE_SCRIPT OUTPUT
+    inline_page.py TEMPLATE PAGE_SCRIPT... MODULE_SCRIPT OUTPUT
+
+The page's scripts (page.js first, for its "use strict") become one script.
 """
 import base64
 import hashlib
@@ -16,9 +18,12 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def main(template_path, page_path, module_path, output_path):
+def main(template_path, *paths):
+    *page_paths, module_path, output_path = paths
     template = open(template_path, encoding="utf-8").read()
-    scripts = [open(path, encoding="utf-8").read() for path in (page_path, module_path)]
+    page_path = " + ".join(page_paths)
+    scripts = ["\n".join(open(path, encoding="utf-8").read() for path in page_paths),
+               open(module_path, encoding="utf-8").read()]
     for script, path in zip(scripts, (page_path, module_path)):
         # Inline, "</script" would end the element early.
         if re.search(r"</script", script, re.IGNORECASE):
@@ -40,6 +45,6 @@ def main(template_path, page_path, module_path, output_path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

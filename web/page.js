@@ -151,6 +151,8 @@ var Module = (function () {
   button1.addEventListener('click', () => {
     memo.value = '';
   });
+  // Its "Mostrar as etapas" is read as each run starts (pane_menu.js).
+  const paneMenu = PaneMenu(memo);
   // One run at a time: the prompts are modal, and a click that still reaches
   // the button while a run waits starts nothing.
   let running = false;
@@ -158,7 +160,7 @@ var Module = (function () {
     if (running)
       return;
     running = true;
-    Promise.resolve(Module.ccall('Button2Click', null, [], [], { async: true })).finally(() => {
+    Promise.resolve(Module.ccall('Button2Click', null, ['number'], [paneMenu.showSteps() ? 1 : 0], { async: true })).finally(() => {
       running = false;
     });
   });

@@ -6,6 +6,7 @@
 #include "solver/SolverState.h"
 #include "win32/MessageBoxes.h"
 #include "win32/PaneLines.h"
+#include "win32/PaneMenu.h"
 #include "win32/PromptDialog.h"
 #include "win32/RegionalSettings.h"
 #include "win32/Resources.h"
@@ -154,6 +155,7 @@ void TForm1::CreateControls()
     // No limit but memory: an order-50 run writes some 130,000 characters.
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
+    AddPaneMenu(Memo1, showSteps_);
     NamePane(Memo1);
     UpdatePaneColours();
 }
@@ -175,7 +177,8 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 void TForm1::Button2Click()
 {
     TPaneHost host(*this);
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); });
+    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
+                showSteps_);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -29,6 +29,8 @@ public:
 
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
+    // "Mostrar as etapas" in Memo1's context menu: the next run shows its steps.
+    bool ShowSteps() const { return showSteps_; }
 
     // Tab between the pane and the buttons, Enter on a focused button: the
     // message loop hands each message here first.
@@ -41,6 +43,7 @@ private:
     void UpdatePaneColours();
 
     std::string sep_;
+    bool showSteps_ = false;
     double scale_ = 1; // the form's scaling: 1 at 96 pixels per inch
     HFONT formFont_ = nullptr;
     HFONT paneFont_ = nullptr;

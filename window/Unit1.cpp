@@ -7,6 +7,7 @@
 #include "window/FormSettings.h"
 #include "window/Locale.h"
 #include "window/PaneLines.h"
+#include "window/PaneMenu.h"
 #include "window/PasteNotice.h"
 #include "window/PromptDialog.h"
 
@@ -55,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), sep_(LocaleDecimalSeparator()
     Memo1 = form.Memo1;
     Button1 = form.Button1;
     Button2 = form.Button2;
+    MenuItem1 = AddPaneMenu(*Memo1);
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button2Click(); }); });
@@ -81,7 +83,8 @@ void TForm1::Button1Click() { Memo1->clear(); }
 void TForm1::Button2Click()
 {
     TMemoHost host(*this);
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); });
+    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
+                MenuItem1->isChecked());
 }
 
 void TForm1::changeEvent(QEvent* event)

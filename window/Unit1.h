@@ -7,6 +7,7 @@
 // a verdict. An error ends the run at HandleEvent, which shows the error report;
 // the lines and the state stay.
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    // "Mostrar as etapas" in Memo1's context menu: the next run shows its steps.
+    QAction* MenuItem1 = nullptr;
 
     void Button1Click();
     void Button2Click();

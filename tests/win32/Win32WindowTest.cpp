@@ -13,8 +13,10 @@
 
 #include <oleacc.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +184,88 @@ TEST_F(Win32WindowTest, TheSeparatorIsReadAgainWhenTheRegionalSettingsChange)
     EXPECT_EQ(form.DecimalSeparator(), ",");
     SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
     EXPECT_EQ(form.DecimalSeparator(), ".");
+}
+
+// The pane's context menu as a screen reader and the user see it, from inside:
+// read while it is open (a timer runs in the menu's own loop), then closed or
+// chosen from the keyboard.
+struct TMenuSeen {
+    std::vector<std::string> items; // "-" a separator; "[x] " or "[ ] " before a checkable one
+};
+TMenuSeen* menuSeen = nullptr;
+int moves = 0; // Down keys (Up when negative) and Enter; 0: closed unchosen
+
+void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND window = FindWindowW(L"#32768", nullptr);
+    if (!window || !IsWindowVisible(window))
+        return;
+    KillTimer(nullptr, timer);
+    auto menu = reinterpret_cast<HMENU>(SendMessageW(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
+    for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, static_cast<UINT>(k), text, 64, MF_BYPOSITION);
+        const UINT state = GetMenuState(menu, static_cast<UINT>(k), MF_BYPOSITION);
+        std::string item = state & MF_SEPARATOR ? "-" : Utf8(text);
+        if (item == "Mostrar as etapas")
+            item = (state & MF_CHECKED ? "[x] " : "[ ] ") + item;
+        menuSeen->items.push_back(item);
+    }
+    if (moves == 0) {
+        EndMenu();
+        return;
+    }
+    for (int k = 0; k < std::abs(moves); ++k)
+        PostMessageW(window, WM_KEYDOWN, moves > 0 ? VK_DOWN : VK_UP, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+// choose: as moves; from none chosen, Up is the last item.
+TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, int choose)
+{
+    TMenuSeen seen;
+    menuSeen = &seen;
+    moves = choose;
+    SetTimer(nullptr, 0, 10, ReadMenu);
+    SendMessageW(pane, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane), at);
+    menuSeen = nullptr;
+    return seen;
+}
+
+TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
+{
+    EXPECT_FALSE(form.ShowSteps()); // off at start
+    SetWindowTextW(form.Memo1, L"typed");
+    const std::vector<std::string> off = {"Copiar", "Selecionar tudo", "-", "[ ] Mostrar as etapas"};
+    POINT centre{100, 100};
+    ClientToScreen(form.Memo1, &centre);
+    // A right click's position, and the keyboard's -1.
+    for (const LPARAM at : {MAKELPARAM(centre.x, centre.y), LPARAM(-1)})
+        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, 0).items, off);
+    EXPECT_FALSE(form.ShowSteps());
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, off);
+    EXPECT_TRUE(form.ShowSteps());
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items,
+              (std::vector<std::string>{"Copiar", "Selecionar tudo", "-", "[x] Mostrar as etapas"}));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items.back(), "[x] Mostrar as etapas");
+    EXPECT_FALSE(form.ShowSteps());
+
+    // "Selecionar tudo", then "Copiar" (the first item, enabled once there is a selection).
+    OpenPaneMenu(form.Memo1, -1, 2);
+    DWORD start = 1, end = 0;
+    SendMessageW(form.Memo1, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 5u);
+    OpenPaneMenu(form.Memo1, -1, 1);
+    std::wstring copied;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    EXPECT_EQ(copied, L"typed");
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 //   window_probe closed               waits until no prompt or message box is open
 //   window_probe clipboard FILE       puts FILE's UTF-8 text on the clipboard
 //   window_probe decimal SYMBOL       sets the user's decimal symbol and tells every window
+//   window_probe menu                 waits for a context menu to open
+//   window_probe nomenu               waits until no context menu is open
 // Exit status 0, or 1 with a reason on standard error after 20 s of waiting.
 
 #include "win32/Clipboard.h"
@@ -153,5 +155,15 @@ int main(int argc, char** argv)
                             5000, &result);
         return 0;
     }
-    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | closed | clipboard FILE | decimal SYMBOL");
+    if (command == "menu" || command == "nomenu") {
+        const bool wanted = command == "menu";
+        // A popup menu's window class.
+        if (!WaitFor([&] {
+                HWND menu = FindWindowW(L"#32768", nullptr);
+                return (menu && IsWindowVisible(menu)) == wanted;
+            }))
+            return Fail(wanted ? "no context menu" : "a context menu stays open");
+        return 0;
+    }
+    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | closed | clipboard FILE | decimal SYMBOL | menu | nomenu");
 }

@@ -56,10 +56,10 @@ expect_pane() {
     diff "$expected" "$work/pane" | grep "^[<>]" | head -40 >&2 || true
   fi
 }
-console_output() { # file answers...
+console_output() { # file separator answers...; console_options, when set, go first
   local out=$1 sep=$2
   shift 2
-  printf '%s\n' "$@" | wine "$console" --decimal-separator "$sep" >"$out" 2>/dev/null || true
+  printf '%s\n' "$@" | wine "$console" ${console_options:-} --decimal-separator "$sep" >"$out" 2>/dev/null || true
 }
 expect_box() {
   local what=$1 text=$2
@@ -130,6 +130,30 @@ expect_box "a pasted system" "gauss
 1 valor colado não foi usado."
 console_output "$work/expected" . 2 1 2 3 4 5 6
 expect_pane "a pasted system" "$work/expected"
+
+step "The pane's menu by a right click, the context-menu key and Shift+F10; \"Mostrar as etapas\" on"
+limpar
+probe closed
+# A left click first: the keys then go to the pane.
+xdotool mousemove --window "$form" 200 200 click 1 click 3
+probe menu
+xdotool key Escape
+probe nomenu
+xdotool key Menu
+probe menu
+xdotool key Escape
+probe nomenu
+xdotool key shift+F10
+probe menu
+# Up from none chosen is the last item: "Mostrar as etapas".
+xdotool key Up Return
+probe nomenu
+singular=(3 1 2 3 4 5 6 7 8 9 1 2 3)
+executar
+answer_run "${singular[@]}"
+console_options=--steps console_output "$work/expected" . "${singular[@]}"
+grep -q '^Troca das linhas 1 e 3$' "$work/expected" || fail "gauss-console --steps shows no exchange"
+expect_pane "the steps on" "$work/expected"
 
 step "Alt+F4 and a Portuguese regional setting"
 # Alt+F4 closes the window and ends the program.

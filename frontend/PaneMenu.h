@@ -1,0 +1,11 @@
+#pragma once
+// The items of the pane's context menu where a front end builds the menu
+// itself; the Qt window keeps Qt's own copy and select-all and adds the last.
+// "Mostrar as etapas" is checkable, off when the program starts and kept until
+// it ends (never stored); a run reads it when it starts.
+
+#include <string_view>
+
+inline constexpr std::string_view CopyItemText = "Copiar";
+inline constexpr std::string_view SelectAllItemText = "Selecionar tudo";
+inline constexpr std::string_view ShowStepsItemText = "Mostrar as etapas";

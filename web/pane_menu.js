@@ -1,0 +1,132 @@
+// The pane's context menu, built by the page: "Copiar", "Selecionar tudo" and
+// the checkable "Mostrar as etapas" (off when the page opens, kept while it
+// stays open, never stored). It opens where the browser would open its own:
+// a right click, the context-menu key, Shift+F10, a long press on a touch
+// screen. Arrow keys, Home and End move in it, Enter or Space chooses, Esc or
+// Tab closes it, and the focus goes back to the pane. Styled through the
+// element's style, which the page's content security policy allows, unlike a
+// style attribute. Returns what a run asks of it.
+function PaneMenu(pane) {
+  'use strict';
+  const menu = document.createElement('div');
+  menu.id = 'PaneMenu';
+  menu.setAttribute('role', 'menu');
+  menu.hidden = true;
+  Object.assign(menu.style, {
+    position: 'fixed', zIndex: '10', minWidth: '160px', padding: '2px', background: '#f0f0f0',
+    border: '1px solid #a0a0a0', boxShadow: '2px 2px 4px rgba(0, 0, 0, 0.3)',
+    font: '12px "Segoe UI", Tahoma, "DejaVu Sans", sans-serif', color: '#000',
+  });
+  let steps = false, selection = [0, 0];
+
+  function item(id, role, text, action) {
+    const element = document.createElement('div');
+    element.id = id;
+    element.setAttribute('role', role);
+    element.tabIndex = -1;
+    // The check mark is shown, not read: aria-checked tells it.
+    const mark = document.createElement('span');
+    mark.setAttribute('aria-hidden', 'true');
+    Object.assign(mark.style, { display: 'inline-block', width: '20px', textAlign: 'center' });
+    element.append(mark, text);
+    Object.assign(element.style, { padding: '4px 24px 4px 4px', cursor: 'default', whiteSpace: 'nowrap',
+                                   outline: 'none' });
+    element.addEventListener('focus', () => { element.style.background = '#cce8ff'; });
+    element.addEventListener('blur', () => { element.style.background = ''; });
+    element.addEventListener('mousemove', () => element.focus());
+    element.addEventListener('click', () => choose(action));
+    menu.appendChild(element);
+    return element;
+  }
+  // The pane has the focus and its selection back when an action runs.
+  const copy = item('PaneMenuCopy', 'menuitem', 'Copiar', () => document.execCommand('copy'));
+  item('PaneMenuSelectAll', 'menuitem', 'Selecionar tudo', () => pane.select());
+  const line = document.createElement('div');
+  line.setAttribute('role', 'separator');
+  Object.assign(line.style, { borderTop: '1px solid #c0c0c0', margin: '3px 2px' });
+  menu.appendChild(line);
+  const stepsItem = item('PaneMenuSteps', 'menuitemcheckbox', 'Mostrar as etapas', () => { steps = !steps; });
+  const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
+  function show() {
+    stepsItem.setAttribute('aria-checked', String(steps));
+    stepsItem.firstChild.textContent = steps ? '\u2713' : '';
+    copy.setAttribute('aria-disabled', String(selection[0] === selection[1]));
+    copy.style.color = selection[0] === selection[1] ? '#6d6d6d' : '';
+  }
+  document.body.appendChild(menu);
+
+  function open(x, y) {
+    selection = [pane.selectionStart, pane.selectionEnd];
+    show();
+    menu.hidden = false;
+    // Inside the viewport, as a platform's menu keeps itself.
+    const width = menu.offsetWidth, height = menu.offsetHeight;
+    menu.style.left = Math.max(0, Math.min(x, document.documentElement.clientWidth - width)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, document.documentElement.clientHeight - height)) + 'px';
+    items[0].focus();
+  }
+  function close() {
+    if (menu.hidden)
+      return;
+    menu.hidden = true;
+    pane.focus();
+    pane.setSelectionRange(selection[0], selection[1]);
+  }
+  function choose(action) {
+    close();
+    action();
+  }
+
+  pane.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    // From the keyboard a browser may give a point outside the pane: then at
+    // its top left corner.
+    const box = pane.getBoundingClientRect();
+    const inside = event.clientX >= box.left && event.clientX < box.right && event.clientY >= box.top &&
+                   event.clientY < box.bottom;
+    open(inside ? event.clientX : box.left + 8, inside ? event.clientY : box.top + 8);
+  });
+  // Shift+F10 and the context-menu key, where the browser makes no contextmenu
+  // event of them.
+  pane.addEventListener('keydown', (event) => {
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.ctrlKey && !event.altKey)) {
+      event.preventDefault();
+      const box = pane.getBoundingClientRect();
+      open(box.left + 8, box.top + 8);
+    }
+  });
+  // A long press where the browser gives no contextmenu event for it.
+  let press = null;
+  pane.addEventListener('touchstart', (event) => {
+    const touch = event.touches[0];
+    clearTimeout(press);
+    press = event.touches.length === 1 ? setTimeout(() => open(touch.clientX, touch.clientY), 600) : null;
+  }, { passive: true });
+  for (const name of ['touchend', 'touchmove', 'touchcancel'])
+    pane.addEventListener(name, () => clearTimeout(press), { passive: true });
+
+  menu.addEventListener('keydown', (event) => {
+    const at = items.indexOf(document.activeElement);
+    const move = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 }[event.key];
+    if (move !== undefined) {
+      items[(move + items.length) % items.length].focus();
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      if (at >= 0)
+        items[at].click();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      close();
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+  menu.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.addEventListener('mousedown', (event) => {
+    if (!menu.contains(event.target))
+      close();
+  }, true);
+  window.addEventListener('blur', close);
+  window.addEventListener('resize', close);
+
+  return { showSteps: () => steps };
+}

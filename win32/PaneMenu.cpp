@@ -1,0 +1,75 @@
+#include "win32/PaneMenu.h"
+
+#include "frontend/PaneMenu.h"
+#include "win32/Utf16.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+enum : UINT { CopyItem = 1, SelectAllItem, ShowStepsItem };
+
+// A subclass of its own beside the pane's other one.
+constexpr UINT_PTR MenuSubclass = 0x5354; // "ST"
+
+void ShowPaneMenu(HWND pane, LPARAM at, bool& showSteps)
+{
+    POINT where{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) {
+        // From the keyboard: at the caret, as the edit control's own menu opens.
+        DWORD start = 0, end = 0;
+        SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const LRESULT caret = SendMessageW(pane, EM_POSFROMCHAR, end, 0);
+        where = caret == -1 ? POINT{0, 0} : POINT{static_cast<short>(LOWORD(caret)), static_cast<short>(HIWORD(caret))};
+        ClientToScreen(pane, &where);
+    }
+    DWORD start = 0, end = 0;
+    SendMessageW(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return;
+    const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
+                       steps = Utf16(ShowStepsItemText);
+    const auto flags = [](bool set, UINT flag) { return MF_STRING | (set ? flag : 0u); };
+    AppendMenuW(menu, flags(start == end, MF_GRAYED), CopyItem, copy.c_str());
+    AppendMenuW(menu, flags(GetWindowTextLengthW(pane) == 0, MF_GRAYED), SelectAllItem, selectAll.c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flags(showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, where.x, where.y, 0, pane, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+    case CopyItem:
+        SendMessageW(pane, WM_COPY, 0, 0);
+        break;
+    case SelectAllItem:
+        SendMessageW(pane, EM_SETSEL, 0, -1);
+        break;
+    case ShowStepsItem:
+        showSteps = !showSteps;
+        break;
+    }
+}
+
+LRESULT CALLBACK PaneMenuProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    bool& showSteps = *reinterpret_cast<bool*>(data);
+    switch (message) {
+    case WM_CONTEXTMENU:
+        ShowPaneMenu(pane, lParam, showSteps);
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(pane, PaneMenuProc, MenuSubclass);
+        break;
+    }
+    return DefSubclassProc(pane, message, wParam, lParam);
+}
+
+} // namespace
+
+void AddPaneMenu(HWND pane, bool& showSteps)
+{
+    SetWindowSubclass(pane, PaneMenuProc, MenuSubclass, reinterpret_cast<DWORD_PTR>(&showSteps));
+}
