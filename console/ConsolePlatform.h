@@ -20,6 +20,11 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // NUL device, which the C library takes for one).
 bool IsTerminal(int fd);
 
+// Whether a line of only Ctrl+Z typed into fd ends the input
+// (TConsoleWindowInput): on Windows when fd is a console; never on POSIX, where
+// the terminal itself ends the input at Ctrl+D and Ctrl+Z suspends the program.
+bool CtrlZLineEndsInput(int fd);
+
 // The separator of the user's regional settings (DecimalSeparatorOf): the
 // decimal point of the locale PrepareStandardStreams took from the environment
 // on POSIX, the decimal symbol of the regional settings on Windows.

@@ -47,4 +47,6 @@ bool IsTerminal(int fd)
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
+bool CtrlZLineEndsInput(int fd) { return IsTerminal(fd); }
+
 std::string SystemDecimalSeparator() { return UserDecimalSeparator(); }
