@@ -7,7 +7,8 @@
 
 // The standard streams carry the bytes as they are: on Windows in binary mode
 // (LF stays LF, a Ctrl+Z byte is a character, not the end of the input) and a
-// console window shows UTF-8 ("é" as "é") until the program ends. On POSIX
+// console window shows UTF-8 ("é" as "é") until the program ends; on Windows
+// the program also holds the mark that it runs (win32/RunningMutex.h). On POSIX
 // it also takes the program's locale from the environment (setlocale(LC_ALL,
 // "")), whose decimal point SystemDecimalSeparator reads.
 void PrepareStandardStreams();

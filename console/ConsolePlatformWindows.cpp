@@ -1,6 +1,7 @@
 #include "console/ConsolePlatform.h"
 
 #include "win32/RegionalSettings.h"
+#include "win32/RunningMutex.h"
 #include "win32/Utf16.h"
 
 #include <windows.h>
@@ -21,6 +22,7 @@ void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(consoleOutputCodePage);
 
 void PrepareStandardStreams()
 {
+    HoldRunningMutex(); // its .exe cannot be replaced or deleted meanwhile
     for (const int fd : {0, 1, 2})
         _setmode(fd, _O_BINARY);
     // The console outlives the program: its code page goes back at the end.
