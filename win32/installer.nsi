@@ -66,6 +66,9 @@ VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "LegalCopyright" "${COPYRIGHT}"
   VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "FileDescription" "${NAME}: instalação"
 !endif
 
+; The Start-menu entry's comment, the desktop entry's.
+LangString Comment ${LANG_ENGLISH} "Solves A·x = b by Gaussian elimination with row interchange, step by step"
+LangString Comment ${LANG_PORTUGUESEBR} "Resolve A·x = b pelo método de Gauss com pivoteamento, passo a passo"
 LangString RunNow ${LANG_ENGLISH} "Run gauss now"
 LangString RunNow ${LANG_PORTUGUESEBR} "Executar o gauss agora"
 
@@ -151,7 +154,7 @@ Section
   File "${BINDIR}\gauss-console.exe"
   File /oname=LICENSE.txt "${LICENSE}"
   File /oname=uninstall.exe "${UNINSTALLER}"
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\gauss.exe"
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\gauss.exe" "" "" 0 SW_SHOWNORMAL "" "$(Comment)"
   WriteRegStr HKCU "${KEY}" "DisplayName" "${NAME}"
   WriteRegStr HKCU "${KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${KEY}" "DisplayIcon" "$INSTDIR\gauss.exe"
