@@ -52,12 +52,14 @@ constexpr std::string_view Usage =
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
     "input ends. Every line is an answer, a blank one too: a blank answer ends the\n"
-    "run with its error, so input that ends in a blank line fails.\n"
+    "run with its error, so input that ends in a blank line fails. On Windows a line\n"
+    "of only Ctrl+Z typed at a console ends the input; from a file or a pipe a\n"
+    "Ctrl+Z byte is a character.\n"
     "  --decimal-separator SEP  read and write numbers with the character SEP\n"
     "                           instead of the locale's decimal point, e.g. ,\n"
     "  --steps                  show every exchange and row operation of the\n"
     "                           elimination before the reduced system\n"
-    "  -h, --help               show this text\n"
+    "  -h, --help               show this text (on Windows also /?)\n"
     "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
     "error (reported on standard error), 2 for bad arguments, 3 when the input could\n"
@@ -94,13 +96,20 @@ bool IsUsableSeparator(std::string_view sep)
     return IsOneCharacter(sep) && sep.find_first_of("0123456789+-Ee ") == std::string_view::npos;
 }
 
+// Windows' own way to ask for the usage.
+#if defined(_WIN32)
+constexpr bool SlashQuestionMarkIsHelp = true;
+#else
+constexpr bool SlashQuestionMarkIsHelp = false;
+#endif
+
 // In order; the first --help, -h or --version decides, whatever follows it.
 TCommand ParseArguments(const std::vector<std::string>& arguments, const std::string& localeSeparator)
 {
     TCommand command{TCommand::TAction::Run, localeSeparator};
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view arg = arguments[k];
-        if (arg == "--help" || arg == "-h")
+        if (arg == "--help" || arg == "-h" || (SlashQuestionMarkIsHelp && arg == "/?"))
             return {TCommand::TAction::Help, {}};
         if (arg == "--version")
             return {TCommand::TAction::Version, {}};

@@ -46,6 +46,14 @@ bool TFdInput::ReadLine(std::string& line)
     }
 }
 
+bool TConsoleWindowInput::ReadLine(std::string& line)
+{
+    if (ended_ || !in_.ReadLine(line))
+        return false;
+    ended_ = line == "\x1a" || line == "\x1a\r";
+    return !ended_;
+}
+
 TFdOutput::~TFdOutput()
 {
     try {

@@ -51,6 +51,21 @@ private:
     bool ended_ = false;
 };
 
+// What a user types at a Windows console: a line that holds only Ctrl+Z (then
+// Enter, so "\x1a" or "\x1a\r") is the end of the input, as the C runtime's
+// text mode reads it, and the input stays ended after it. Any other line is
+// passed on as it is, a Ctrl+Z among other characters too; from a file or a
+// pipe a Ctrl+Z byte is a character, so this stands only before a console.
+class TConsoleWindowInput final : public TInput {
+public:
+    explicit TConsoleWindowInput(TInput& in) : in_(in) {}
+    bool ReadLine(std::string& line) override;
+
+private:
+    TInput& in_;
+    bool ended_ = false;
+};
+
 // lineBuffered: write out at every line end (a terminal watching), else only
 // when the buffer is full or on Flush.
 class TFdOutput final : public TOutput {

@@ -7,7 +7,8 @@
 
 // The standard streams carry the bytes as they are: on Windows in binary mode
 // (LF stays LF, a Ctrl+Z byte is a character, not the end of the input) and a
-// console window shows UTF-8 ("é" as "é") until the program ends. On POSIX
+// console window shows UTF-8 ("é" as "é") until the program ends; on Windows
+// the program also holds the mark that it runs (win32/RunningMutex.h). On POSIX
 // it also takes the program's locale from the environment (setlocale(LC_ALL,
 // "")), whose decimal point SystemDecimalSeparator reads.
 void PrepareStandardStreams();
@@ -19,6 +20,11 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // A console or terminal the user watches or types into (on Windows, not the
 // NUL device, which the C library takes for one).
 bool IsTerminal(int fd);
+
+// Whether a line of only Ctrl+Z typed into fd ends the input
+// (TConsoleWindowInput): on Windows when fd is a console; never on POSIX, where
+// the terminal itself ends the input at Ctrl+D and Ctrl+Z suspends the program.
+bool CtrlZLineEndsInput(int fd);
 
 // The separator of the user's regional settings (DecimalSeparatorOf): the
 // decimal point of the locale PrepareStandardStreams took from the environment

@@ -11,4 +11,6 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv 
 
 bool IsTerminal(int fd) { return isatty(fd) == 1; }
 
+bool CtrlZLineEndsInput(int) { return false; }
+
 std::string SystemDecimalSeparator() { return DecimalSeparatorOf(std::localeconv()->decimal_point); }

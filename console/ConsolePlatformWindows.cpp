@@ -1,6 +1,7 @@
 #include "console/ConsolePlatform.h"
 
 #include "win32/RegionalSettings.h"
+#include "win32/RunningMutex.h"
 #include "win32/Utf16.h"
 
 #include <windows.h>
@@ -21,6 +22,7 @@ void RestoreConsoleOutputCodePage() { SetConsoleOutputCP(consoleOutputCodePage);
 
 void PrepareStandardStreams()
 {
+    HoldRunningMutex(); // its .exe cannot be replaced or deleted meanwhile
     for (const int fd : {0, 1, 2})
         _setmode(fd, _O_BINARY);
     // The console outlives the program: its code page goes back at the end.
@@ -46,5 +48,7 @@ bool IsTerminal(int fd)
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
+
+bool CtrlZLineEndsInput(int fd) { return IsTerminal(fd); }
 
 std::string SystemDecimalSeparator() { return UserDecimalSeparator(); }

@@ -10,7 +10,9 @@ int main(int argc, char** argv)
     SetExtendedControlWord(); // RunConsole checks that it holds
     PrepareStandardStreams();
     const std::string sep = SystemDecimalSeparator();
-    TFdInput in(0);
+    TFdInput fdIn(0);
+    TConsoleWindowInput typed(fdIn);
+    TInput& in = CtrlZLineEndsInput(0) ? static_cast<TInput&>(typed) : fdIn;
     // A terminal watching gets each line as it is made; anything else gets the
     // transcript in large writes.
     TFdOutput out(1, IsTerminal(1)), err(2, true);

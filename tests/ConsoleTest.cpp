@@ -224,6 +224,12 @@ TEST_F(ConsoleTest, Arguments)
         {{"-h", "--version"}, 0, usage, ""},
         {{"--version"}, 0, version, ""},
         {{"--version", "--help"}, 0, version, ""},
+#if defined(_WIN32)
+        {{"/?"}, 0, usage, ""},
+        {{"/?", "--bogus"}, 0, usage, ""},
+#else
+        {{"/?"}, 2, "", bad("unexpected argument '/?'")},
+#endif
 
         {{"--bogus"}, 2, "", bad("unexpected argument '--bogus'")},
         {{"extra"}, 2, "", bad("unexpected argument 'extra'")},
@@ -324,7 +330,8 @@ std::string Flattened(const std::string& text)
 TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
 {
     const std::string blankLines[] = {"Every line is an answer, a blank one too",
-                                      "so input that ends in a blank line fails"};
+                                      "so input that ends in a blank line fails",
+                                      "from a file or a pipe a Ctrl+Z byte is a character"};
     const std::string help = Flattened(Run("", {"--help"}).out);
     for (const char* phrase : {"0 when the input ended", "1 when a run ended with an", "2 for bad arguments",
                                "3 when the input could", "-h, --help", "--steps"})

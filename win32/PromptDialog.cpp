@@ -18,8 +18,10 @@ struct TPrompt {
     const std::string& label;
     const std::string& defaultText;
     const TPasteSite& site;
+    const std::string& separator;
     std::string answer;
     std::vector<std::string> pasted;
+    bool keypadDecimal = false; // the character of the key just pressed is the keypad's decimal key's
 };
 
 std::optional<std::wstring> ClipboardText(HWND window)
@@ -36,11 +38,21 @@ std::optional<std::wstring> ClipboardText(HWND window)
     return text;
 }
 
-// The box's paste: a multi-value one ends the dialog with its answers.
+// The box's paste: a multi-value one ends the dialog with its answers. The
+// keypad's decimal key gives "." or "," by the keyboard layout, not by the
+// regional settings; here it types the run's separator.
 LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    if (message == WM_PASTE) {
-        auto& prompt = *reinterpret_cast<TPrompt*>(data);
+    auto& prompt = *reinterpret_cast<TPrompt*>(data);
+    if (message == WM_KEYDOWN) {
+        prompt.keypadDecimal = wParam == VK_DECIMAL;
+    } else if (message == WM_CHAR && prompt.keypadDecimal) {
+        prompt.keypadDecimal = false;
+        if (wParam == L'.' || wParam == L',') {
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Utf16(prompt.separator).c_str()));
+            return 0;
+        }
+    } else if (message == WM_PASTE) {
         if (const std::optional<std::wstring> pasted = ClipboardText(edit)) {
             DWORD start = 0, end = 0;
             SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -97,9 +109,9 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 TPromptResult InputQuery(HWND owner, const std::string& caption, const std::string& label,
-                         const std::string& defaultText, const TPasteSite& site)
+                         const std::string& defaultText, const TPasteSite& site, const std::string& separator)
 {
-    TPrompt prompt{caption, label, defaultText, site, {}, {}};
+    TPrompt prompt{caption, label, defaultText, site, separator, {}, {}};
     const INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_PROMPT), owner, PromptProc,
                                            reinterpret_cast<LPARAM>(&prompt));
     if (result == -1)

@@ -30,7 +30,8 @@ constexpr COLORREF Lime = RGB(0, 255, 0);
 // The run's host: prompts over the form, lines into Memo1.
 class TPaneHost : public TBatchingHost {
 public:
-    explicit TPaneHost(TForm1& form) : form_(form) {}
+    // sep: the run's separator, which the prompt's keypad decimal key types.
+    TPaneHost(TForm1& form, std::string sep) : form_(form), sep_(std::move(sep)) {}
 
 protected:
     void HandLines(const std::vector<std::string>& lines) override { AppendLines(form_.Memo1, lines); }
@@ -38,17 +39,22 @@ protected:
     TPromptResult Ask(const std::string& caption, const std::string& label, const std::string& defaultText,
                       const TPasteSite& site) override
     {
-        return InputQuery(form_.Handle, caption, label, defaultText, site);
+        return InputQuery(form_.Handle, caption, label, defaultText, site, sep_);
     }
 
 private:
     TForm1& form_;
+    std::string sep_;
 };
 
 // Tab leaves the pane for the buttons, as in the Qt window; the pane takes
 // every other key, Enter included, and tabbing in does not select its text.
+// Esc does nothing: a multi-line edit under the dialog manager would post
+// WM_CLOSE to the form, and the transcript would be gone.
 LRESULT CALLBACK PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE)
+        return 0;
     if (message == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(pane, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (wParam == VK_TAB)
@@ -72,6 +78,13 @@ void NamePane(HWND pane)
     services->Release();
 }
 
+// The controls' bounds at 96 pixels per inch.
+struct TControlBounds {
+    int id, left, top, width, height;
+};
+constexpr TControlBounds ControlBounds[] = {
+    {IDC_MEMO1, 0, 0, 537, 497}, {IDC_BUTTON1, 600, 16, 185, 57}, {IDC_BUTTON2, 600, 104, 185, 57}};
+
 TRgb RgbOf(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
 
 } // namespace
@@ -91,23 +104,9 @@ TForm1::TForm1(int showCommand) : sep_(UserDecimalSeparator())
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw std::runtime_error("the window class cannot be registered");
 
-    // On a screen that is not at 96 pixels per inch the form's font follows the
-    // screen, and the form scales by the new height of "0" in it over 13.
     HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    formFont_ = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
-    if (dpi != 96) {
-        HGDIOBJ old = SelectObject(screen, formFont_);
-        SIZE zero{};
-        GetTextExtentPoint32W(screen, L"0", 1, &zero);
-        SelectObject(screen, old);
-        scale_ = zero.cy / 13.0;
-    }
+    MakeFonts(GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
-    paneFont_ = CreateFontW(-static_cast<int>(std::lround(16 * scale_)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                            ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                            L"Times New Roman");
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, static_cast<LONG>(std::lround(824 * scale_)), static_cast<LONG>(std::lround(501 * scale_))};
@@ -118,6 +117,12 @@ TForm1::TForm1(int showCommand) : sep_(UserDecimalSeparator())
     if (!Handle)
         throw std::runtime_error("the window cannot be created");
     CreateControls();
+    // Per monitor: the form's own screen may not be at the system's DPI.
+    using TGetDpiForWindow = UINT(WINAPI*)(HWND);
+    if (const auto getDpi = reinterpret_cast<TGetDpiForWindow>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow"))))
+        if (const int dpi = static_cast<int>(getDpi(Handle)); dpi != 0 && dpi != dpi_)
+            Rescale(dpi, nullptr);
     ShowWindow(Handle, showCommand);
     UpdateWindow(Handle);
     SetFocus(Memo1);
@@ -133,25 +138,89 @@ TForm1::~TForm1()
             DeleteObject(object);
 }
 
+// On a screen that is not at 96 pixels per inch the form's font follows the
+// screen, and the form scales by the new height of "0" in it over 13.
+void TForm1::MakeFonts(int dpi)
+{
+    dpi_ = dpi;
+    formFont_ = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    scale_ = 1;
+    if (dpi != 96) {
+        HDC screen = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(screen, formFont_);
+        SIZE zero{};
+        GetTextExtentPoint32W(screen, L"0", 1, &zero);
+        SelectObject(screen, old);
+        ReleaseDC(nullptr, screen);
+        scale_ = zero.cy / 13.0;
+    }
+    paneFont_ = CreateFontW(-static_cast<int>(std::lround(16 * scale_)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                            ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                            L"Times New Roman");
+}
+
+void TForm1::PlaceControls()
+{
+    const auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
+    for (const TControlBounds& b : ControlBounds)
+        MoveWindow(GetDlgItem(Handle, b.id), s(b.left), s(b.top), s(b.width), s(b.height), TRUE);
+    SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont_), TRUE);
+    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), TRUE);
+    SendMessageW(Button2, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), TRUE);
+}
+
+// The whole form at another screen's DPI: its fonts, its controls and its
+// frame, at the place Windows suggests when it gives one.
+void TForm1::Rescale(int dpi, const RECT* suggested)
+{
+    // The old fonts go once the controls have the new ones.
+    const HFONT oldForm = formFont_, oldPane = paneFont_;
+    MakeFonts(dpi);
+    PlaceControls();
+    DeleteObject(oldForm);
+    DeleteObject(oldPane);
+    RECT frame{0, 0, static_cast<LONG>(std::lround(824 * scale_)), static_cast<LONG>(std::lround(501 * scale_))};
+    // The frame at the new DPI where Windows can tell it (10, 1607 on).
+    using TAdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    const auto style = static_cast<DWORD>(GetWindowLongW(Handle, GWL_STYLE));
+    if (const auto adjust = reinterpret_cast<TAdjustForDpi>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi"))))
+        adjust(&frame, style, FALSE, 0, static_cast<UINT>(dpi));
+    else
+        AdjustWindowRectEx(&frame, style, FALSE, 0);
+    RECT now{};
+    GetWindowRect(Handle, &now);
+    const POINT at = suggested ? POINT{suggested->left, suggested->top} : POINT{now.left, now.top};
+    SetWindowPos(Handle, nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where the frame did not change as told (wine keeps the system's), the
+    // client area is what is kept.
+    RECT client{}, outer{};
+    GetClientRect(Handle, &client);
+    GetWindowRect(Handle, &outer);
+    const LONG dx = std::lround(824 * scale_) - client.right, dy = std::lround(501 * scale_) - client.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(Handle, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
 void TForm1::CreateControls()
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto s = [this](int v) { return static_cast<int>(std::lround(v * scale_)); };
     // Created in the tab order: pane, Limpar, Executar. Neither button is the
     // default one.
     Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                                 ES_NOHIDESEL,
-                            0, 0, s(537), s(497), Handle, reinterpret_cast<HMENU>(IDC_MEMO1), instance, nullptr);
-    Button1 = CreateWindowExW(0, L"BUTTON", L"Limpar", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, s(600),
-                              s(16), s(185), s(57), Handle, reinterpret_cast<HMENU>(IDC_BUTTON1), instance, nullptr);
-    Button2 = CreateWindowExW(0, L"BUTTON", L"Executar", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, s(600),
-                              s(104), s(185), s(57), Handle, reinterpret_cast<HMENU>(IDC_BUTTON2), instance, nullptr);
+                            0, 0, 0, 0, Handle, reinterpret_cast<HMENU>(IDC_MEMO1), instance, nullptr);
+    Button1 = CreateWindowExW(0, L"BUTTON", L"Limpar", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                              Handle, reinterpret_cast<HMENU>(IDC_BUTTON1), instance, nullptr);
+    Button2 = CreateWindowExW(0, L"BUTTON", L"Executar", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
+                              0, Handle, reinterpret_cast<HMENU>(IDC_BUTTON2), instance, nullptr);
     if (!Memo1 || !Button1 || !Button2)
         throw std::runtime_error("the window's controls cannot be created");
-    SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(paneFont_), FALSE);
-    SendMessageW(Button1, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
-    SendMessageW(Button2, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+    PlaceControls();
     // No limit but memory: an order-50 run writes some 130,000 characters.
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
@@ -176,7 +245,7 @@ void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
 
 void TForm1::Button2Click()
 {
-    TPaneHost host(*this);
+    TPaneHost host(*this, sep_);
     RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
                 showSteps_);
 }
@@ -200,7 +269,11 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             HandleEvent(Handle, [this] { Button1Click(); });
         else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_BUTTON2)
             HandleEvent(Handle, [this] { Button2Click(); });
-        return 0; // IDOK and IDCANCEL from Enter and Esc: nothing is the default
+        else if (LOWORD(wParam) == IDOK && (GetFocus() == Button1 || GetFocus() == Button2))
+            // Enter on a button that got the focus by a click rather than by
+            // Tab: the dialog manager sends IDOK, since it is not the default.
+            SendMessageW(GetFocus(), BM_CLICK, 0, 0);
+        return 0; // IDCANCEL from Esc, and IDOK elsewhere: nothing is the default
     case WM_CTLCOLOREDIT:
         if (reinterpret_cast<HWND>(lParam) == Memo1) {
             auto dc = reinterpret_cast<HDC>(wParam);
@@ -209,6 +282,9 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             return reinterpret_cast<LRESULT>(paneBrush_);
         }
         break;
+    case WM_DPICHANGED:
+        Rescale(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_SYSCOLORCHANGE:
         UpdatePaneColours();
         break;

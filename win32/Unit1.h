@@ -32,18 +32,22 @@ public:
     // "Mostrar as etapas" in Memo1's context menu: the next run shows its steps.
     bool ShowSteps() const { return showSteps_; }
 
-    // Tab between the pane and the buttons, Enter on a focused button: the
-    // message loop hands each message here first.
+    // Tab between the pane and the buttons, Enter on a focused button (Esc
+    // does nothing): the message loop hands each message here first.
     bool PreTranslate(MSG& message);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle_(UINT message, WPARAM wParam, LPARAM lParam);
+    void MakeFonts(int dpi);
+    void PlaceControls();
+    void Rescale(int dpi, const RECT* suggested);
     void CreateControls();
     void UpdatePaneColours();
 
     std::string sep_;
     bool showSteps_ = false;
+    int dpi_ = 96;
     double scale_ = 1; // the form's scaling: 1 at 96 pixels per inch
     HFONT formFont_ = nullptr;
     HFONT paneFont_ = nullptr;

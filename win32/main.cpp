@@ -1,10 +1,11 @@
-// The Win32 program's start-up: the x87 word, the application title from the
+// The Win32 program's start-up: the mark that it runs, the x87 word, the application title from the
 // executable's name, the form, the message loop until the form closes.
 
 #include "frontend/ApplicationTitle.h"
 #include "frontend/ErrorReport.h"
 #include "solver/Extended.h"
 #include "win32/MessageBoxes.h"
+#include "win32/RunningMutex.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 
@@ -36,6 +37,7 @@ std::string ExecutableFileName()
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
+    HoldRunningMutex();
     SetApplicationTitle(TitleFromFileName(ExecutableFileName()));
     // After the title, which the report carries.
     if (!SetExtendedControlWord()) {

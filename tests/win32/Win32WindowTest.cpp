@@ -268,4 +268,51 @@ TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
     EXPECT_EQ(copied, L"typed");
 }
 
+// Moved to a screen of another DPI, the form scales as it would have started
+// there: by the height of "0" in the form's font over 13, one factor for all,
+// at the place Windows suggests; back at 96 it is as it started.
+TEST_F(Win32WindowTest, AnotherScreensDpiRescalesTheForm)
+{
+    struct TBounds {
+        HWND control;
+        LONG left, top, width, height;
+    };
+    const TBounds at96[] = {{form.Memo1, 0, 0, 537, 497}, {form.Button1, 600, 16, 185, 57},
+                            {form.Button2, 600, 104, 185, 57}};
+    for (const int dpi : {144, 120, 96}) {
+        SCOPED_TRACE(dpi);
+        RECT suggested{40 + dpi, 30, 40 + dpi + 900, 30 + 600};
+        SendMessageW(form.Handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        RECT frame{}, client{};
+        GetWindowRect(form.Handle, &frame);
+        GetClientRect(form.Handle, &client);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+        const double k = client.right / 824.0;
+        if (dpi == 96)
+            EXPECT_EQ(k, 1.0);
+        else
+            EXPECT_TRUE(k > 1.0 && k < 1.7) << k;
+        EXPECT_NEAR(client.bottom, 501 * k, 1);
+        for (const TBounds& b : at96) {
+            const RECT r = Bounds(b.control);
+            EXPECT_NEAR(r.left, b.left * k, 1);
+            EXPECT_NEAR(r.top, b.top * k, 1);
+            EXPECT_NEAR(r.right - r.left, b.width * k, 1);
+            EXPECT_NEAR(r.bottom - r.top, b.height * k, 1);
+        }
+        EXPECT_NEAR(FontOf(form.Memo1).lfHeight, -16 * k, 0.5);
+        EXPECT_EQ(FontOf(form.Button1).lfHeight, -MulDiv(11, dpi, 96));
+    }
+}
+
+// The close box and Alt+F4 (both SC_CLOSE) close the form.
+TEST_F(Win32WindowTest, TheCloseBoxClosesTheForm)
+{
+    SendMessageW(form.Handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(form.Handle, nullptr);
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)); // the loop would end
+}
+
 } // namespace

@@ -94,15 +94,47 @@ limpar
 probe closed
 expect_pane "Limpar" /dev/null
 
+step "Enter on \"Executar\" after a click on it starts a run"
+# The dialog manager sends IDOK for a focused button that is not the default:
+# before any Tab, which would make "Executar" the default.
+executar
+probe prompt Ordem
+xdotool key Escape
+expect_box "Esc at the order prompt" "gauss
+'''' is not a valid integer value."
+xdotool key Return
+probe prompt Ordem
+xdotool key Escape
+expect_box "Esc at the order prompt after Enter" "gauss
+'''' is not a valid integer value."
+
 step "Tab from \"Limpar\" to \"Executar\" and Enter start a run; Esc at its first prompt"
-# The click focused "Limpar". Esc is an empty answer: the error report, nothing
+# A click focuses "Limpar". Esc is an empty answer: the error report, nothing
 # in the pane.
+limpar
 xdotool key Tab Return
 probe prompt Ordem
 xdotool key Escape
 expect_box "Esc at the order prompt" "gauss
 '''' is not a valid integer value."
 expect_pane "Esc at the order prompt" /dev/null
+
+step "Esc does nothing, whichever control has the focus; the pane keeps its text"
+click 200 200
+xdotool type --delay 20 typed
+printf 'typed\n' >"$work/typed"
+for row in "pane 0" "Limpar 1" "Executar 2"; do
+  read -r focus tabs <<<"$row"
+  click 200 200
+  for ((k = 0; k < tabs; k++)); do xdotool key Tab; done
+  xdotool key Escape
+  # A close would be posted: give it the time to arrive.
+  sleep 0.5
+  kill -0 "$window" 2>/dev/null || { fail "Esc on $focus closed the window"; start_window; continue; }
+  expect_pane "Esc on $focus" "$work/typed"
+done
+limpar
+probe closed
 
 step "A rejected value ends the run where it is; what was printed stays"
 # The box takes 255 characters at most.
@@ -169,6 +201,33 @@ answer_run 1 1,5 -0,25
 console_output "$work/expected" , 1 1,5 -0,25
 expect_pane "a comma from the regional settings" "$work/expected"
 grep -q 'x\[1\]= -0,166666666666667' "$work/expected" || fail "the comma run's solution is not -0,166666666666667"
+
+step "The keypad's decimal key types the separator, under a comma and under a point"
+# Xvfb's keyboard gives "." for it, whatever the setting.
+keypad_run() { # separator answers...
+  local sep=$1 label k=0 c answer
+  shift
+  local answers=("$@")
+  limpar
+  probe closed
+  executar
+  while read -r label; do
+    probe prompt "$label"
+    answer=${answers[$k]}
+    for ((c = 0; c < ${#answer}; c++)); do
+      case "${answer:$c:1}" in [.,]) xdotool key KP_Decimal ;; *) xdotool type -- "${answer:$c:1}" ;; esac
+    done
+    xdotool key Return
+    k=$((k + 1))
+  done < <(labels "$1")
+  console_output "$work/keypad" "$sep" "$@"
+  expect_pane "the keypad's decimal key under \"$sep\"" "$work/keypad"
+}
+keypad_run , 1 1,5 -0,25
+xdotool key alt+F4
+timeout 20 tail --pid="$window" -f /dev/null || fail "Alt+F4 did not end the program"
+start_window
+keypad_run . 1 1.5 -0.25
 xdotool key alt+F4
 timeout 20 tail --pid="$window" -f /dev/null || fail "Alt+F4 did not end the program"
 

@@ -1,0 +1,5 @@
+#include "win32/RunningMutex.h"
+
+#include <windows.h>
+
+void HoldRunningMutex() { CreateMutexW(nullptr, FALSE, RunningMutexName); }
