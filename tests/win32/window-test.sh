@@ -187,6 +187,18 @@ console_options=--steps console_output "$work/expected" . "${singular[@]}"
 grep -q '^Troca das linhas 1 e 3$' "$work/expected" || fail "gauss-console --steps shows no exchange"
 expect_pane "the steps on" "$work/expected"
 
+step "An empty cell of a pasted block ends the run at its prompt, with the lines before it"
+printf '2\t\t\r\n1\t\t5\r\n3\t4\t6\r\n' >"$work/clipboard"
+probe clipboard "$work/clipboard"
+limpar
+executar
+probe prompt Ordem
+xdotool key ctrl+v
+expect_box "an empty cell" "gauss
+'' is not a valid floating point value."
+console_output "$work/expected" . 2 1 ""
+expect_pane "an empty cell" "$work/expected"
+
 step "Alt+F4 and a Portuguese regional setting"
 # Alt+F4 closes the window and ends the program.
 xdotool key alt+F4
