@@ -266,13 +266,13 @@ async function MeasureForm(page) {
   await page.WaitForPrompt('Ordem');
   await measure(['Edit', 'InputQueryOk', 'InputQueryCancel'], true);
   await measure(['InputQueryCaption', 'Prompt'], false);
-  texts.Dialog = await page.Box('InputQuery');
+  const dialog = await page.Box('InputQuery');
   await page.page.keyboard.press('Escape');
   await page.WaitForMessage();
   await measure(['MessageOk'], true);
   await measure(['MessageTitle', 'MessageText'], false);
   await page.CloseMessage();
-  return {targets, texts};
+  return {targets, texts, dialog};
 }
 
 async function Launched(engine, settings) {
@@ -346,9 +346,7 @@ for (const engine of BROWSERS) {
         assert.equal(await page.Script(() => document.documentElement.scrollWidth), width);
         assert.equal(await page.Script(() => getComputedStyle(document.getElementById('Caption')).textOverflow),
                      'ellipsis');
-        const {targets, texts} = await MeasureForm(page);
-        const dialog = texts.Dialog;
-        delete texts.Dialog;
+        const {targets, texts, dialog} = await MeasureForm(page);
         assert.ok(dialog.left >= 0 && dialog.right <= width, 'the prompt fits the width');
         assert.equal(targets.Edit.font, 16, 'no browser zooms into the box on focus');
         assert.equal(await page.Script(() => document.getElementById('Edit').enterKeyHint), 'done');
@@ -362,7 +360,8 @@ for (const engine of BROWSERS) {
           const before = (await MeasureForm(desktop)).texts;
           await desktop.Close();
           for (const [id, box] of Object.entries(texts)) {
-            const was = before[id].font * viewport.zoom.deviceScaleFactor, now = box.font * viewport.deviceScaleFactor;
+            const was = before[id].font * viewport.zoom.deviceScaleFactor;
+            const now = box.font * viewport.deviceScaleFactor;
             assert.ok(now >= 1.8 * was, `${id}: ${now} device px at 200 %, ${was} at 100 %`);
           }
         }
@@ -484,12 +483,24 @@ for (const engine of BROWSERS) {
           assert.ok(dark > 0 && light > 0.9 * (ppm.length / 3), `${file}: ${dark} dark, ${light} white`);
         }
       } finally {
-        if (!process.env.GAUSS_KEEP_PRINT) fs.rmSync(dir, {recursive: true, force: true});
+        fs.rmSync(dir, {recursive: true, force: true});
       }
       await page.page.keyboard.press('Escape');
       await page.WaitForMessage();
       await page.CloseMessage();
       await page.Close();
+    });
+
+    // Firefox's WebDriver BiDi cannot turn scripts off (yet).
+    it('without JavaScript a line says that the page needs it', {skip: engine.browser !== 'chrome'}, async () => {
+      const page = new TPage(shared.browser, engine);
+      page.page = await shared.browser.newPage();
+      await page.page.setJavaScriptEnabled(false);
+      await page.page.goto(PAGE_URL);
+      assert.match(await page.page.$eval('noscript', (n) => n.innerText), /precisa de JavaScript/);
+      assert.ok((await page.page.$eval('noscript p', (p) => p.getBoundingClientRect().height)) > 0);
+      assert.ok(await page.page.$eval('#Button2', (b) => b.disabled));
+      await page.page.close();
     });
 
     it('a screen reader hears the closing lines: x, or the verdict', async () => {
