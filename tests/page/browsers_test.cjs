@@ -175,10 +175,14 @@ class TPage {
                               document.getElementById('Prompt').textContent : null));
   }
 
+  // Fails at once when a report comes instead.
   async WaitForPrompt(label) {
-    await this.page.waitForFunction((l) => document.getElementById('InputQuery').open &&
-                                           document.getElementById('Prompt').textContent === l &&
-                                           document.activeElement.id === 'Edit', {}, label);
+    await this.page.waitForFunction((l) => document.getElementById('Message').open ||
+                                           (document.getElementById('InputQuery').open &&
+                                            document.getElementById('Prompt').textContent === l &&
+                                            document.activeElement.id === 'Edit'), {}, label);
+    assert.equal(await this.Script(() => document.getElementById('Message').open &&
+                                         document.getElementById('MessageText').textContent), false);
   }
 
   async WaitForRunEnd() {
