@@ -1,8 +1,9 @@
 'use strict';
 // The page's script: the form, the prompt and message dialogs, the keyboard,
-// the printed copy of the pane and what a page owes its user (a question
-// before the transcript is lost, results read out, the user's languages). The program (Page.cpp) reaches it through Module.page and
-// is reached through Button2Click; emscripten's loader reads this Module.
+// and what a web page owes its user (the whole transcript on paper, a question
+// before it is lost, results read out, the user's languages). The program
+// (Page.cpp) reaches it through Module.page and is reached through
+// Button2Click; emscripten's loader reads this Module.
 var Module = (function () {
   const byId = (id) => document.getElementById(id);
   const memo = byId('Memo1'), button1 = byId('Button1'), button2 = byId('Button2');
@@ -176,6 +177,7 @@ var Module = (function () {
   window.addEventListener('languagechange', () => {
     decimalPoint = readDecimalPoint();
   });
+  // The address as the program reads it.
   function fileName() {
     return decodeURIComponent(location.pathname.split('/').pop());
   }

@@ -218,6 +218,15 @@ class TPage {
     await this.WaitForRunEnd();
   }
 
+  // A whole run pasted from the clipboard at the first prompt, a value a line.
+  async PastedRun(answers) {
+    await this.Copy(answers.join('\n') + '\n');
+    await this.page.click('#Button2');
+    await this.WaitForPrompt('Ordem');
+    await this.Shortcut('v');
+    await this.WaitForRunEnd();
+  }
+
   // Puts text on the clipboard as a user does: selected, then Ctrl+C.
   async Copy(text) {
     await this.Script((t) => {
@@ -306,11 +315,7 @@ for (const engine of BROWSERS) {
 
     it('a system pasted from the clipboard answers the prompts after it', async () => {
       const page = await Page();
-      await page.Copy('2\n1\t2\n3\t4\n5\n6\n');
-      await page.page.click('#Button2');
-      await page.WaitForPrompt('Ordem');
-      await page.Shortcut('v');
-      await page.WaitForRunEnd();
+      await page.PastedRun(['2', '1\t2', '3\t4', '5', '6']);
       assertLines(await page.Pane(), Console(ORDER_2).lines);
       await page.Close();
     });
@@ -381,8 +386,8 @@ for (const engine of BROWSERS) {
     it('the pane scrolls by the wheel, a swipe and the keys, with no bar on the form', async () => {
       for (const viewport of [DESKTOP, VIEWPORTS[0]]) {
         const page = await Page(viewport);
-        await page.Run(ORDER_3, {tap: Boolean(viewport.hasTouch)});
-        await page.Run(ORDER_3, {tap: Boolean(viewport.hasTouch)});
+        await page.PastedRun(ORDER_7);
+        assertLines(await page.Pane(), Console(ORDER_7).lines);
         const scroll = () => page.Script(() => {
           const memo = document.getElementById('Memo1');
           return {top: memo.scrollTop, end: memo.scrollHeight - memo.clientHeight,
@@ -447,11 +452,7 @@ for (const engine of BROWSERS) {
     it('printing gives the whole transcript, black on white', async () => {
       const page = await Page();
       await page.Run(ORDER_3);
-      await page.Copy(ORDER_7.join('\n') + '\n');
-      await page.page.click('#Button2');
-      await page.WaitForPrompt('Ordem');
-      await page.Shortcut('v');
-      await page.WaitForRunEnd();
+      await page.PastedRun(ORDER_7);
       const pane = await page.Pane();
       assertLines(pane, Console([...ORDER_3, ...ORDER_7]).lines);
       await page.page.click('#Button2'); // an open prompt prints no more than a closed one
