@@ -126,7 +126,7 @@ async function Launch(engine, {languages = 'en-US,en', interfaceLocale = 'en-US'
 }
 
 // A page of the browser, watched: every request is the page's own, and no
-// error is logged. Settle() checks both.
+// error is logged. Close() checks both.
 class TPage {
   constructor(browser, engine) {
     this.browser = browser;
@@ -288,21 +288,16 @@ async function MeasureForm(page) {
   return {targets, texts, dialog};
 }
 
-async function Launched(engine, settings) {
-  const browser = await Launch(engine, settings);
-  return {browser, engine};
-}
-
 for (const engine of BROWSERS) {
   describe(engine.name, () => {
     let shared;
     before(async () => {
-      shared = await Launched(engine);
+      shared = await Launch(engine);
     });
     after(async () => {
-      await shared.browser.close();
+      await shared.close();
     });
-    const Page = async (viewport, scheme) => new TPage(shared.browser, engine).Open(viewport, scheme);
+    const Page = async (viewport, scheme) => new TPage(shared, engine).Open(viewport, scheme);
 
     it('typed runs print what the console prints', async () => {
       for (const answers of [ORDER_2, ORDER_3]) {
@@ -498,8 +493,8 @@ for (const engine of BROWSERS) {
 
     // Firefox's WebDriver BiDi cannot turn scripts off (yet).
     it('without JavaScript a line says that the page needs it', {skip: engine.browser !== 'chrome'}, async () => {
-      const page = new TPage(shared.browser, engine);
-      page.page = await shared.browser.newPage();
+      const page = new TPage(shared, engine);
+      page.page = await shared.newPage();
       await page.page.setJavaScriptEnabled(false);
       await page.page.goto(PAGE_URL);
       assert.match(await page.page.$eval('noscript', (n) => n.innerText), /precisa de JavaScript/);
@@ -551,7 +546,7 @@ for (const engine of BROWSERS) {
   describe(`${engine.name}: the user's languages`, () => {
     for (const row of LANGUAGES) {
       it(row.name, async () => {
-        const {browser} = await Launched(engine, {languages: row.languages, interfaceLocale: row.interface});
+        const browser = await Launch(engine, {languages: row.languages, interfaceLocale: row.interface});
         try {
           const page = await new TPage(browser, engine).Open();
           assert.equal(await page.Script(() => navigator.languages.join(',')), row.languages);
@@ -579,7 +574,7 @@ for (const engine of BROWSERS) {
   describe(`${engine.name}: colour schemes`, () => {
     for (const scheme of SCHEMES) {
       it(`${scheme}: every text at least 4.5:1, the pane lime on black`, async () => {
-        const {browser} = await Launched(engine, {scheme});
+        const browser = await Launch(engine, {scheme});
         try {
           const page = await new TPage(browser, engine).Open(DESKTOP, scheme);
           // Each text's colour and the first background behind it that is not transparent.
