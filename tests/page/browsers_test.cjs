@@ -539,6 +539,14 @@ for (const engine of BROWSERS) {
       }
       assert.deepEqual((await announced()).lines, ['Sistema compativel e indeterminado. ']);
       assert.deepEqual(Console(KEEPS_X).lines.slice(-2), ['x[1]= 0', 'x[2]= 1']);
+      // A value pasted beyond the run: the notice shows, the x lines are read out.
+      await page.Copy([...ORDER_2, '7'].join('\n'));
+      await page.page.click('#Button2');
+      await page.WaitForPrompt('Ordem');
+      await page.Shortcut('v');
+      assert.deepEqual(await page.WaitForMessage(), ['gauss', '1 valor colado n\u00e3o foi usado.']);
+      assert.deepEqual((await announced()).lines, Console(ORDER_2).lines.slice(-2));
+      await page.CloseMessage();
       await page.Close();
     });
   });
