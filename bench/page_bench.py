@@ -4,7 +4,8 @@ time from navigation until it takes the first click; and a whole order-50
 system pasted at the first prompt, from the paste to the last of its 5,203
 lines, against handing the same lines to the empty pane of the same page,
 alternately in one page session (as bench_window does for the window), the
-first round apart.
+first round apart; in the desktop form, then in the form reflowed for a
+window narrower than it (a phone's width).
 
     page_bench.py build/bench-wasm/web/gauss.html
 """
@@ -62,6 +63,26 @@ wait();
 """
 
 
+def Pastes(driver):
+    text = Order50Text()
+    ratios, pastes, appends = [], [], []
+    for round in range(2 * ROUNDS + 1):
+        pasted, appended, lines = driver.execute_async_script(PASTE_AGAINST_APPEND, text)
+        assert lines == 5203, lines
+        if round == 0:
+            # The browser compiles the module's hot code anew on its first use.
+            print(f"first paste after the load: {pasted:.1f} ms, its lines alone {appended:.1f} ms")
+            continue
+        pastes.append(pasted)
+        appends.append(appended)
+        ratios.append(pasted / appended)
+    print(f"paste order 50 to its 5,203rd line: median {statistics.median(pastes):.1f} ms "
+          f"({min(pastes):.1f}-{max(pastes):.1f})")
+    print(f"the same lines into the empty pane: median {statistics.median(appends):.1f} ms "
+          f"({min(appends):.1f}-{max(appends):.1f})")
+    print(f"ratio: median {statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})")
+
+
 def main(page_path):
     page = pathlib.Path(page_path).resolve()
     data = page.read_bytes()
@@ -86,23 +107,15 @@ def main(page_path):
         print(f"ready for the first click: median {statistics.median(ready):.1f} ms, "
               f"slowest {max(ready):.1f} ms after navigation ({ROUNDS} loads)")
 
-        text = Order50Text()
-        ratios, pastes, appends = [], [], []
-        for round in range(2 * ROUNDS + 1):
-            pasted, appended, lines = driver.execute_async_script(PASTE_AGAINST_APPEND, text)
-            assert lines == 5203, lines
-            if round == 0:
-                # The browser compiles the module's hot code anew on its first use.
-                print(f"first paste after the load: {pasted:.1f} ms, its lines alone {appended:.1f} ms")
-                continue
-            pastes.append(pasted)
-            appends.append(appended)
-            ratios.append(pasted / appended)
-        print(f"paste order 50 to its 5,203rd line: median {statistics.median(pastes):.1f} ms "
-              f"({min(pastes):.1f}-{max(pastes):.1f})")
-        print(f"the same lines into the empty pane: median {statistics.median(appends):.1f} ms "
-              f"({min(appends):.1f}-{max(appends):.1f})")
-        print(f"ratio: median {statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})")
+        for layout, width in (("the desktop form", 1000), ("the form reflowed, 412 px wide", 412)):
+            # An empty pane leaves without the question a full one asks.
+            driver.execute_script("document.getElementById('Memo1').value = ''")
+            driver.set_window_size(width, 700)
+            driver.get(page.as_uri())
+            WebDriverWait(driver, 10).until(
+                lambda d: d.execute_script("return 'ready' in document.documentElement.dataset"))
+            print(f"-- {layout}")
+            Pastes(driver)
     finally:
         driver.quit()
 

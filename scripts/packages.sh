@@ -5,6 +5,7 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
 check_packages=(desktop-file-utils appstream groff-base)
 # The translations: the platform-texts test runs, not skips.
 test_packages=(libgtest-dev qt6-translations-l10n "${check_packages[@]}")
-# The WebAssembly build, and the page in headless Chromium with the pane's font.
+# The WebAssembly build, and the page in headless Chromium and Firefox ESR with
+# the pane's font, its printed PDF read back by poppler's tools.
 wasm_packages=(emscripten nodejs)
-page_packages=(chromium chromium-driver python3-selenium fonts-liberation)
+page_packages=(chromium chromium-driver python3-selenium fonts-liberation firefox-esr poppler-utils)

@@ -90,7 +90,11 @@ class PageTest(unittest.TestCase):
     # --- driving the page -------------------------------------------------
 
     def Open(self, locale):
+        # The browser's language: its interface's and the one the user prefers.
         self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale})
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                    {"userAgent": self.driver.execute_script("return navigator.userAgent"),
+                                     "acceptLanguage": locale})
         self.driver.get(PAGE_URL)
         self.wait.until(lambda d: d.execute_script("return 'ready' in document.documentElement.dataset"))
 
@@ -351,18 +355,21 @@ class PageTest(unittest.TestCase):
         self.WaitForMessage()
         self.CloseMessage()
 
-    def test_a_narrow_viewport_scales_the_form_down_whole(self):
+    def test_a_narrow_window_reflows_the_form(self):
         self.driver.set_window_size(412, 800)
         try:
             self.wait.until(lambda d: self.Script("return document.documentElement.clientWidth") < 824)
             width = self.Script("return document.documentElement.clientWidth")
             self.wait.until(lambda d: abs(self.Script(
-                "return document.getElementById('Form1').getBoundingClientRect().width") - width) < 0.5)
-            scale = width / 824
-            button = self.Script("const r = document.getElementById('Button2').getBoundingClientRect();"
-                                 "return [r.left, r.width]")
-            self.assertAlmostEqual(button[0], 600 * scale, delta=0.5)
-            self.assertAlmostEqual(button[1], 185 * scale, delta=0.5)
+                "return document.getElementById('Memo1').getBoundingClientRect().width") - width) < 0.5)
+            memo, button1, button2 = (self.Script(
+                f"const r = document.getElementById('{name}').getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height]") for name in ("Memo1", "Button1", "Button2"))
+            # Both buttons in one row under the pane, unscaled.
+            self.assertEqual(button1[1], button2[1])
+            self.assertGreaterEqual(button1[1], memo[1] + memo[3])
+            self.assertLess(button1[0] + button1[2], button2[0])
+            self.assertGreaterEqual(min(button1[3], button2[3]), 44)
             self.assertLessEqual(self.Script("return document.documentElement.scrollWidth"), width)
             self.Run(ORDER_2)  # still a whole run by clicks and keys
             self.assertLines(self.Pane(), Console(ORDER_2)[0])

@@ -3,9 +3,10 @@
 // the order and every entry through the page's modal dialog, each prompt
 // awaited while the rest of the page is inert; each value is stored into the
 // one TSolverState, which lives as long as the page, and echoed into Memo1;
-// the reduced system and the solution or a verdict follow. An error ends the
-// run here with the error report; the lines and the state stay. "Limpar" is
-// the script's alone: it empties the pane.
+// the reduced system and the solution or a verdict follow, and those closing
+// lines are read out as well. An error ends the run here with the error
+// report; the lines and the state stay. "Limpar" is the script's alone: it
+// empties the pane.
 
 #include "dialogue/NumberText.h"
 #include "frontend/ApplicationTitle.h"
@@ -44,20 +45,35 @@ private:
     const std::string& sep_;
 };
 
+// A run that ended has its closing lines at the pane's end: the x lines of a
+// solution, or the one verdict line.
+void AnnounceClosingLines(const TSolverState& s)
+{
+    const int closing = s.ZeroPivotCount == 0 ? s.n : 1;
+    if (closing >= 1)
+        AnnounceLastLines(closing);
+}
+
 } // namespace
 
 // showSteps: the pane menu's "Mostrar as etapas", as the run starts.
 extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps)
 {
-    // The locale's separator as it is now: the browser may have changed its
-    // language since the last run.
+    // The separator as it is now: the user may have changed the languages
+    // since the last run.
     const std::string sep = DecimalSeparatorOf(LocaleDecimalPoint());
     TPageHost host(sep);
     RunReportingErrors(
         [&] {
-            RunInWindow(SolverState, host, sep, [](std::size_t unused) {
+            bool announced = false;
+            RunInWindow(SolverState, host, sep, [&](std::size_t unused) {
+                // Read out before the notice takes the focus.
+                AnnounceClosingLines(SolverState);
+                announced = true;
                 ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
             }, showSteps != 0);
+            if (!announced)
+                AnnounceClosingLines(SolverState);
         },
         [](const std::string& text) { ShowMessage(TMessageKind::Error, ApplicationTitle(), text); });
 }

@@ -32,6 +32,7 @@ EM_JS(void, JsClosePrompt, (), { Module.page.closePrompt(); });
 EM_ASYNC_JS(void, JsShowMessage, (int kind, const char* title, const char* text), {
     await Module.page.showMessage(kind, UTF8ToString(title), UTF8ToString(text));
 });
+EM_JS(void, JsAnnounceLastLines, (int count), { Module.page.announceLastLines(count); });
 EM_JS(char*, JsLocaleDecimalPoint, (), { return allocateUTF8(Module.page.localeDecimalPoint()); });
 EM_JS(char*, JsPageFileName, (), { return allocateUTF8(Module.page.fileName()); });
 
@@ -74,6 +75,8 @@ void ShowMessage(TMessageKind kind, const std::string& title, const std::string&
 {
     JsShowMessage(kind == TMessageKind::Error ? 0 : 1, title.c_str(), text.c_str());
 }
+
+void AnnounceLastLines(int count) { JsAnnounceLastLines(count); }
 
 std::string LocaleDecimalPoint() { return Take(JsLocaleDecimalPoint()); }
 std::string PageFileName() { return Take(JsPageFileName()); }

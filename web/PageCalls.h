@@ -31,7 +31,13 @@ void ClosePrompt();
 enum class TMessageKind { Error, Information };
 void ShowMessage(TMessageKind kind, const std::string& title, const std::string& text);
 
-// The browser locale's decimal separator as Intl formats 1.5 (maybe empty or
-// longer than one character), and the page's file name from its address.
+// Gives the pane's last count lines (at least one) to the page's live region,
+// which a screen reader reads out once the user is idle.
+void AnnounceLastLines(int count);
+
+// The decimal point of the first of the user's languages whose decimal point
+// is one character, else the browser interface's (maybe empty or longer than
+// one character), as Intl formats 1.5; and the page's file name from its
+// address.
 std::string LocaleDecimalPoint();
 std::string PageFileName();

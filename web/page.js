@@ -1,7 +1,9 @@
 'use strict';
-// The page's script: the form, the prompt and message dialogs, the keyboard
-// and the scaling. The program (Page.cpp) reaches it through Module.page and
-// is reached through Button2Click; emscripten's loader reads this Module.
+// The page's script: the form, the prompt and message dialogs, the keyboard,
+// and what a web page owes its user (the whole transcript on paper, a question
+// before it is lost, results read out, the user's languages). The program
+// (Page.cpp) reaches it through Module.page and is reached through
+// Button2Click; emscripten's loader reads this Module.
 var Module = (function () {
   const byId = (id) => document.getElementById(id);
   const memo = byId('Memo1'), button1 = byId('Button1'), button2 = byId('Button2');
@@ -9,19 +11,7 @@ var Module = (function () {
   const edit = byId('Edit'), ok = byId('InputQueryOk'), cancel = byId('InputQueryCancel');
   const message = byId('Message'), messageTitle = byId('MessageTitle'), messageText = byId('MessageText');
   const messageOk = byId('MessageOk');
-
-  // The form scales down as a whole on a viewport narrower than it; it never
-  // reflows. Its size is its layout's, which the scaling leaves as it is.
-  const frame = byId('Frame'), window1 = byId('Window');
-  function fit() {
-    const width = window1.offsetWidth;
-    const scale = Math.min(1, document.documentElement.clientWidth / width);
-    window1.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-    frame.style.width = width * scale + 'px';
-    frame.style.height = window1.offsetHeight * scale + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
+  const announcement = byId('Announcement'), printed = byId('Printed');
 
   // A new line each, after the pane's text; an empty last line (an empty
   // pane, or text ending in a line break) takes the first of them.
@@ -30,6 +20,30 @@ var Module = (function () {
     memo.value = text === '' || text.endsWith('\n') ? text + lines : text + '\n' + lines;
     memo.setSelectionRange(memo.value.length, memo.value.length);
     memo.scrollTop = memo.scrollHeight;
+  }
+
+  // The pane prints only the lines in its box; paper gets its copy, whole.
+  window.addEventListener('beforeprint', () => {
+    printed.textContent = memo.value;
+  });
+
+  // Leaving or reloading the page loses the transcript: the browser asks first
+  // while there is one.
+  window.addEventListener('beforeunload', (event) => {
+    if (memo.value === '')
+      return;
+    event.preventDefault();
+    event.returnValue = true; // engines from before preventDefault() was enough
+  });
+
+  // A run's closing lines, for a screen reader, which hears nothing of the
+  // pane. New nodes each time, so that a repeated result is read again.
+  function announceLastLines(count) {
+    announcement.replaceChildren(...memo.value.split('\n').slice(-count).map((line) => {
+      const paragraph = document.createElement('p');
+      paragraph.textContent = line;
+      return paragraph;
+    }));
   }
 
   // The prompt's events (numbered as PageCalls.cpp reads them) wait in a
@@ -139,11 +153,31 @@ var Module = (function () {
   }
   messageOk.addEventListener('click', () => message.close());
 
-  // Locale and address as the program reads them.
-  function localeDecimalPoint() {
-    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-    return part ? part.value : '';
+  // The decimal point of the first of the user's languages (in the order the
+  // user prefers them) that has a one-character one, else the browser
+  // interface's, which the program takes when it can. Read again when the
+  // user changes the languages.
+  function decimalPointOf(locale) {
+    try {
+      const part = new Intl.NumberFormat(locale).formatToParts(1.5).find((p) => p.type === 'decimal');
+      return part ? part.value : '';
+    } catch (error) {
+      return ''; // a language Intl does not know
+    }
   }
+  function readDecimalPoint() {
+    for (const language of navigator.languages || []) {
+      const point = decimalPointOf(language);
+      if ([...point].length === 1)
+        return point;
+    }
+    return decimalPointOf(undefined);
+  }
+  let decimalPoint = readDecimalPoint();
+  window.addEventListener('languagechange', () => {
+    decimalPoint = readDecimalPoint();
+  });
+  // The address as the program reads it.
   function fileName() {
     return decodeURIComponent(location.pathname.split('/').pop());
   }
@@ -174,7 +208,8 @@ var Module = (function () {
       insertPaste: () => insertIntoEdit(current.text),
       closePrompt: closePrompt,
       showMessage: showMessage,
-      localeDecimalPoint: localeDecimalPoint,
+      announceLastLines: announceLastLines,
+      localeDecimalPoint: () => decimalPoint,
       fileName: fileName,
     },
     onRuntimeInitialized: () => {
