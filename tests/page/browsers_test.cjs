@@ -315,6 +315,20 @@ for (const engine of BROWSERS) {
       await page.Close();
     });
 
+    it('an empty cell of a pasted block ends the run at its prompt', async () => {
+      // A spreadsheet's copy with the order cell above and a[1,2] left blank.
+      const page = await Page();
+      await page.Copy('2\t\t\n1\t\t5\n3\t4\t6\n');
+      await page.page.click('#Button2');
+      await page.WaitForPrompt('Ordem');
+      await page.Shortcut('v');
+      const {lines, report} = Console(['2', '1', '']);
+      assert.deepEqual(await page.WaitForMessage(), ['gauss', report]);
+      assertLines(await page.Pane(), lines);
+      await page.CloseMessage();
+      await page.Close();
+    });
+
     it('Esc at a prompt reports and keeps the lines', async () => {
       const page = await Page();
       await page.page.click('#Button2');
