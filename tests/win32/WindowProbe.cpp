@@ -2,6 +2,7 @@
 // program in the same wine: the pane's text by WM_GETTEXT, the prompts and
 // message boxes as they open, the clipboard and the regional settings it sets.
 //   window_probe pane                 the pane's text, UTF-8, as the control keeps it
+//   window_probe form                 waits for the form to be shown in the foreground
 //   window_probe geometry             the client area's size, then each control's
 //                                     bounds (left top width height)
 //   window_probe prompt LABEL         waits for the prompt whose label is LABEL
@@ -99,6 +100,15 @@ int main(int argc, char** argv)
         if (!WaitFor([&] { return (form = FindWindowW(L"TForm1", FormCaption)) != nullptr; }))
             return Fail("no window");
         Print(WindowText(GetDlgItem(form, IDC_MEMO1)));
+        return 0;
+    }
+    if (command == "form") {
+        // Shown and in the foreground, so that the first click and key reach it.
+        if (!WaitFor([] {
+                HWND form = FindWindowW(L"TForm1", FormCaption);
+                return form && IsWindowVisible(form) && Ready(form);
+            }))
+            return Fail("no window in the foreground");
         return 0;
     }
     if (command == "geometry") {

@@ -74,8 +74,8 @@ window=
 start_window() {
   wine "$gauss" &
   window=$!
-  probe pane >/dev/null
-  form=$(xdotool search --sync --name 'Pivoteamneto' | head -1)
+  probe form
+  form=$(xdotool search --sync --onlyvisible --name 'Pivoteamneto' | head -1)
 }
 start_window
 
