@@ -4,6 +4,7 @@
 
 #include "solver/BitCast.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -244,21 +245,28 @@ std::uint64_t EightDigitsValue(std::uint64_t word)
 }
 
 // acc := acc * 10 + digit for each digit. Below 2^64 every step is exact, so
-// the digits go into an integer, eight at a time while eight more cannot reach
-// 2^64, and it gives the same value as the extended steps; at the first digit
-// that could reach 2^64 the integer is widened once, and each step from then
-// on rounds in extended.
+// the digits go into an integer, which gives the same value as the extended
+// steps: the first 19 digits unchecked, since they stay below 10^19 < 2^64, and
+// eight at a time where eight follow; after them each step checks, and at the
+// first digit that could reach 2^64 the integer is widened once, and each step
+// from then on rounds in extended.
 class TDigitAccumulator {
 public:
     // The digits from p on; returns the first byte that is not one.
     const char* Take(const char* p, const char* end)
     {
         if (!widened_) {
-            constexpr std::uint64_t roomForEight = 100000000000; // 10^11 * 10^8 <= 10^19 < 2^64
-            while (end - p >= 8 && exact_ < roomForEight && EightDigits(LoadEight(p))) {
+            const char* const start = p;
+            const char* const unchecked = p + std::min<std::ptrdiff_t>(end - p, unchecked_);
+            while (unchecked - p >= 8 && EightDigits(LoadEight(p))) {
                 exact_ = exact_ * 100000000 + EightDigitsValue(LoadEight(p));
                 p += 8;
             }
+            for (; p != unchecked && IsDigit(*p); ++p)
+                exact_ = exact_ * 10 + static_cast<std::uint64_t>(*p - '0');
+            unchecked_ -= p - start;
+            if (p != unchecked)
+                return p;
             for (; p != end && IsDigit(*p); ++p) {
                 if (exact_ > (UINT64_MAX - 9) / 10) {
                     acc_ = TExtended(exact_);
@@ -280,6 +288,7 @@ public:
 
 private:
     std::uint64_t exact_ = 0;
+    std::ptrdiff_t unchecked_ = 19;
     TExtended acc_ = 0;
     bool widened_ = false;
 };
