@@ -487,8 +487,11 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
     while (p != end && *p == ' ')
         ++p;
     bool negative = false;
-    if (p != end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
+    if (p != end) {
+        // Without a branch: a sign is as likely as none.
+        negative = *p == '-';
+        p += negative || *p == '+';
+    }
 
     TDigitAccumulator acc;
     const char* const integerPart = p;
