@@ -118,14 +118,28 @@ const std::vector<std::string>& Texts(TKind kind)
     return texts[kind];
 }
 
+// Into the caller's buffer, as to_chars writes.
 void RealTextByKind(benchmark::State& state, TKind kind)
 {
     std::size_t k = 0;
+    char buffer[RealTextBufferSize];
     for (auto _ : state) {
-        std::string text = RealText(Values(kind)[k++ % Values(kind).size()], ".");
+        char* end = WriteRealText(buffer, Values(kind)[k++ % Values(kind).size()], ".");
+        benchmark::DoNotOptimize(end);
+        benchmark::DoNotOptimize(buffer);
+    }
+}
+
+// As a new string, which allocates for a text longer than 15 characters.
+void RealTextAsString(benchmark::State& state)
+{
+    std::size_t k = 0;
+    for (auto _ : state) {
+        std::string text = RealText(Mix()[k++ % Mix().size()], ".");
         benchmark::DoNotOptimize(text);
     }
 }
+BENCHMARK(RealTextAsString)->Name("RealText as a std::string");
 
 void SnprintfByKind(benchmark::State& state, TKind kind)
 {

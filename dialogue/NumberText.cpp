@@ -2,9 +2,15 @@
 
 #include "dialogue/RunErrors.h"
 
+#include "solver/BitCast.h"
+
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -99,27 +105,31 @@ bool ExactlyAtLeastPowerOfTen(double magnitude, int k)
     return lhs >= rhs;
 }
 
+// The smallest binary64 at or above 10^k, for every k a DecimalExponent asks
+// about: magnitude >= 10^k then takes one comparison, and stays exact. Found
+// once, from the power-of-ten factors' approximation moved by single steps,
+// each decided on exact integers.
+constexpr int LowestPower = -323, HighestPower = 308; // floor(e2 log10 2) + 1 for every binary64's e2
+double SmallestAtLeastPowerOfTen(int k)
+{
+    double t = StoreDouble(ScaleByPowerOfTen(TExtended(1), k));
+    while (!ExactlyAtLeastPowerOfTen(t, k))
+        t = std::nextafter(t, INFINITY);
+    for (double below = std::nextafter(t, 0.0); below > 0 && ExactlyAtLeastPowerOfTen(below, k);
+         below = std::nextafter(t, 0.0))
+        t = below;
+    return t;
+}
+
 bool AtLeastPowerOfTen(double magnitude, int k)
 {
-    if (k >= 0 && k <= 27) // 10^0..10^27 are exact in extended
-        return magnitude >= PowerOfTenUnits(k);
-    // The factors give 10^k to within a few units in the 64th bit; only a
-    // magnitude that close needs the exact comparison. Every binary64 lies
-    // between 10^-324 and 10^309, so k stays in the table.
-    constexpr int lowest = -325, highest = 310;
-    static const auto approximations = [] {
-        std::array<TExtended, highest - lowest + 1> table{};
-        for (int e = lowest; e <= highest; ++e)
-            table[static_cast<std::size_t>(e - lowest)] = ScaleByPowerOfTen(TExtended(1), e);
+    static const auto thresholds = [] {
+        std::array<double, HighestPower - LowestPower + 1> table{};
+        for (int e = LowestPower; e <= HighestPower; ++e)
+            table[static_cast<std::size_t>(e - LowestPower)] = SmallestAtLeastPowerOfTen(e);
         return table;
     }();
-    const TExtended approximate = approximations[static_cast<std::size_t>(k - lowest)];
-    const TExtended margin = 0x1p-58;
-    if (magnitude > approximate * (1 + margin))
-        return true;
-    if (magnitude < approximate * (1 - margin))
-        return false;
-    return ExactlyAtLeastPowerOfTen(magnitude, k);
+    return magnitude >= thresholds[static_cast<std::size_t>(k - LowestPower)];
 }
 
 constexpr std::uint64_t TenToThe15 = 1000000000000000ull;
@@ -138,6 +148,159 @@ int HexDigitValue(char ch)
     return -1;
 }
 
+// "00" "01" .. "99": two digits from one lookup.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+void WritePair(char* out, std::uint32_t twoDigits)
+{
+    std::memcpy(out, &DigitPairs[2 * twoDigits], 2);
+}
+
+// The four digits of v < 10^4.
+void WriteFourDigits(char* out, std::uint32_t v)
+{
+    WritePair(out, v / 100);
+    WritePair(out + 2, v % 100);
+}
+
+// The 15 digits of 10^14 <= v < 10^15, in three independent parts.
+void WriteFifteenDigits(char* out, std::uint64_t v)
+{
+    const auto high = static_cast<std::uint32_t>(v / 100000000); // 7 digits
+    const auto low = static_cast<std::uint32_t>(v % 100000000);  // 8 digits
+    out[0] = static_cast<char>('0' + high / 1000000);
+    const std::uint32_t rest = high % 1000000;
+    WritePair(out + 1, rest / 10000);
+    WriteFourDigits(out + 3, rest % 10000);
+    WriteFourDigits(out + 7, low / 10000);
+    WriteFourDigits(out + 11, low % 10000);
+}
+
+// How many of the 15 digits at d remain without the trailing zeros, d[15] being
+// '0': the last byte that is not '0', found a word of 8 at a time.
+std::size_t SignificantDigits(const char* d)
+{
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    std::uint64_t first = 0, second = 0;
+    std::memcpy(&first, d, 8);
+    std::memcpy(&second, d + 8, 8);
+    first ^= zeros;
+    second ^= zeros;
+    // The byte at the highest address is the most significant one here.
+    static_assert(std::endian::native == std::endian::little);
+    if (second != 0)
+        return 16 - static_cast<std::size_t>(std::countl_zero(second)) / 8;
+    return 8 - static_cast<std::size_t>(std::countl_zero(first)) / 8;
+}
+
+// |E - 1| of the exponent form, 5 to 324, without leading zeros.
+char* WriteExponent(char* out, unsigned v)
+{
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (v < 100) {
+        WritePair(out, v);
+        return out + 2;
+    }
+    *out = static_cast<char>('0' + v / 100);
+    WritePair(out + 1, v % 100);
+    return out + 3;
+}
+
+// Eight bytes as the little-endian word whose lowest byte is p[0].
+std::uint64_t LoadEight(const char* p)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    static_assert(std::endian::native == std::endian::little);
+    return word;
+}
+
+// Whether all eight bytes are '0'..'9': the high nibble of each is 3, and
+// adding 6 keeps it 3.
+bool EightDigits(std::uint64_t word)
+{
+    constexpr std::uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0;
+    return ((word & highNibbles) | (((word + 0x0606060606060606) & highNibbles) >> 4)) == 0x3333333333333333;
+}
+
+// The value of eight digits, p[0] the leading one: pairs, then fours, then
+// eight, each step one multiplication of packed lanes.
+std::uint64_t EightDigitsValue(std::uint64_t word)
+{
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8); // byte 2k: the pair of digits 2k, 2k+1
+    const std::uint64_t pairs = word & 0x00FF00FF00FF00FF;
+    const std::uint64_t fours = (pairs * (1 + (std::uint64_t{100} << 16))) >> 16 & 0x0000FFFF0000FFFF;
+    return (fours * (1 + (std::uint64_t{10000} << 32))) >> 32;
+}
+
+// acc := acc * 10 + digit for each digit. Below 2^64 every step is exact, so
+// the digits go into an integer, which gives the same value as the extended
+// steps: the first 19 digits unchecked, since they stay below 10^19 < 2^64, and
+// eight at a time where eight follow; after them each step checks, and at the
+// first digit that could reach 2^64 the integer is widened once, and each step
+// from then on rounds in extended.
+class TDigitAccumulator {
+public:
+    // The digits from p on; returns the first byte that is not one.
+    const char* Take(const char* p, const char* end)
+    {
+        if (!widened_) {
+            const char* const start = p;
+            const char* const unchecked = p + std::min<std::ptrdiff_t>(end - p, unchecked_);
+            while (unchecked - p >= 8 && EightDigits(LoadEight(p))) {
+                exact_ = exact_ * 100000000 + EightDigitsValue(LoadEight(p));
+                p += 8;
+            }
+            for (; p != unchecked && IsDigit(*p); ++p)
+                exact_ = exact_ * 10 + static_cast<std::uint64_t>(*p - '0');
+            unchecked_ -= p - start;
+            if (p != unchecked)
+                return p;
+            for (; p != end && IsDigit(*p); ++p) {
+                if (exact_ > (UINT64_MAX - 9) / 10) {
+                    acc_ = TExtended(exact_);
+                    widened_ = true;
+                    break;
+                }
+                exact_ = exact_ * 10 + static_cast<std::uint64_t>(*p - '0');
+            }
+            if (!widened_)
+                return p;
+        }
+        for (; p != end && IsDigit(*p); ++p)
+            acc_ = acc_ * 10 + (*p - '0');
+        return p;
+    }
+
+    TExtended Value() const { return widened_ ? acc_ : TExtended(exact_); }
+    bool Widened() const { return widened_; }
+
+private:
+    std::uint64_t exact_ = 0;
+    std::ptrdiff_t unchecked_ = 19;
+    TExtended acc_ = 0;
+    bool widened_ = false;
+};
+
+bool StartsWith(const char* p, const char* end, std::string_view sep)
+{
+    if (sep.size() == 1) [[likely]]
+        return p != end && *p == sep[0];
+    return !sep.empty() && static_cast<std::size_t>(end - p) >= sep.size() &&
+           std::memcmp(p, sep.data(), sep.size()) == 0;
+}
+
 [[noreturn]] void RejectInteger(std::string_view text)
 {
     throw EConvertError("''" + std::string(text) + "'' is not a valid integer value");
@@ -153,7 +316,8 @@ int HexDigitValue(char ch)
 int DecimalExponent(double magnitude)
 {
     // floor(e2 * log10(2)) for |e2| < 2^11, in integers; 10^f <= 2^e2 <= magnitude.
-    const int e2 = std::ilogb(magnitude);
+    const auto biased = static_cast<int>(BitCast<std::uint64_t>(magnitude) >> 52);
+    const int e2 = biased != 0 ? biased - 1023 : std::ilogb(magnitude); // a subnormal's from its leading bit
     const int f = (e2 * 78913) >> 18;
     return AtLeastPowerOfTen(magnitude, f + 1) ? f + 2 : f + 1;
 }
@@ -181,65 +345,87 @@ std::string RealText(double value, std::string_view sep)
 
 void AppendRealText(std::string& out, double value, std::string_view sep)
 {
-    if (value == 0) {
-        out += '0';
+    char buffer[RealTextBufferSize];
+    if (sep.size() <= MaxSeparatorSize) [[likely]] {
+        out.append(buffer, WriteRealText(buffer, value, sep));
         return;
+    }
+    // A longer separator than any one character: the text with "." in its
+    // place, which then takes it.
+    const std::string_view text(buffer, static_cast<std::size_t>(WriteRealText(buffer, value, ".") - buffer));
+    const std::size_t dot = text.find('.');
+    out += text.substr(0, dot);
+    if (dot != std::string_view::npos) {
+        out += sep;
+        out += text.substr(dot + 1);
+    }
+}
+
+char* WriteRealText(char* out, double value, std::string_view sep)
+{
+    if (value == 0) {
+        *out = '0';
+        return out + 1;
     }
     const double magnitude = std::fabs(value);
     int E = DecimalExponent(magnitude);
 
     // 18 digits: the magnitude scaled in extended, rounded to an integer with
     // ties to even (the control word's rounding).
-    std::uint64_t digits = static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - E)));
-    if (digits >= TenToThe18) {
+    auto digits = static_cast<std::uint64_t>(RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - E)));
+    if (digits >= TenToThe18) [[unlikely]] {
         digits /= 10; // only 10^18 itself gets here, so nothing is lost
         ++E;
     }
 
-    // 15 digits by the 16th digit alone; digits 17 and 18 are not consulted, so
-    // exact halves round away from zero.
-    std::uint64_t kept = digits / 1000;
-    if ((digits / 100) % 10 >= 5) {
-        ++kept;
-        if (kept == TenToThe15) {
-            kept /= 10;
-            ++E;
-        }
+    // 15 digits by the 16th digit alone: it is 5 or more exactly when the last
+    // three of the 18 make 500 or more. Digits 17 and 18 are not consulted
+    // otherwise, so exact halves round away from zero.
+    std::uint64_t kept = digits / 1000 + (digits % 1000 >= 500);
+    if (kept == TenToThe15) [[unlikely]] {
+        kept = TenToThe15 / 10; // a carry out of d1: the single digit 1
+        ++E;
     }
-    while (kept % 10 == 0)
-        kept /= 10;
-    char buffer[16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, kept).ptr;
-    const std::string_view D(buffer, static_cast<std::size_t>(end - buffer));
 
-    if (value < 0)
-        out += '-';
+    // d1 .. d15 once, by pairs, then D without its trailing zeros: n digits.
+    char d[32];
+    WriteFifteenDigits(d, kept);
+    std::memset(d + 15, '0', sizeof d - 15);
+    const std::size_t n = SignificantDigits(d);
+
+    *out = '-';
+    out += value < 0;
+    const std::size_t s = sep.size();
+    // Every copy below moves a fixed 16 bytes, the digits and the zeros after
+    // them; the text then ends where its last digit does.
     if (E > 15 || E < -3) {
-        out += D[0];
-        if (D.size() > 1) {
-            out += sep;
-            out += D.substr(1);
-        }
-        out += 'E';
-        if (E - 1 < 0)
-            out += '-';
-        AppendIntegerText(out, std::abs(E - 1));
-    } else if (E <= 0) {
-        out += '0';
-        out += sep;
-        out.append(static_cast<std::size_t>(-E), '0');
-        out += D;
-    } else {
-        const auto whole = static_cast<std::size_t>(E);
-        if (D.size() <= whole) {
-            out += D;
-            out.append(whole - D.size(), '0');
-        } else {
-            out += D.substr(0, whole);
-            out += sep;
-            out += D.substr(whole);
-        }
+        // d1[sep d2..dn]E[-]|E-1|
+        out[0] = d[0];
+        std::memcpy(out + 1, sep.data(), s);
+        std::memcpy(out + 1 + s, d + 1, 16);
+        out += n > 1 ? n + s : 1;
+        *out++ = 'E';
+        *out = '-';
+        out += E - 1 < 0;
+        return WriteExponent(out, static_cast<unsigned>(std::abs(E - 1)));
     }
+    if (E <= 0) {
+        // 0 sep, -E zeros, D
+        out[0] = '0';
+        std::memcpy(out + 1, sep.data(), s);
+        std::memcpy(out + 1 + s, "000", 3);
+        out += 1 + s + static_cast<std::size_t>(-E);
+        std::memcpy(out, d, 16);
+        return out + n;
+    }
+    // The first E digits, D's zeros padding it; then sep and the rest.
+    const auto whole = static_cast<std::size_t>(E);
+    std::memcpy(out, d, 16);
+    if (n <= whole)
+        return out + whole;
+    std::memcpy(out + whole, sep.data(), s);
+    std::memcpy(out + whole + s, d + whole, 16);
+    return out + n + s;
 }
 
 std::int32_t IntegerFromText(std::string_view text)
@@ -296,73 +482,59 @@ std::int32_t IntegerFromText(std::string_view text)
 
 TExtended RealFromText(std::string_view text, std::string_view sep)
 {
-    std::size_t pos = 0;
-    const auto at = [&](auto predicate) { return pos < text.size() && predicate(text[pos]); };
-    while (at([](char ch) { return ch == ' '; }))
-        ++pos;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ')
+        ++p;
     bool negative = false;
-    if (at([](char ch) { return ch == '+' || ch == '-'; }))
-        negative = text[pos++] == '-';
+    if (p != end) {
+        // Without a branch: a sign is as likely as none.
+        negative = *p == '-';
+        p += negative || *p == '+';
+    }
 
-    // acc := acc * 10 + digit, in extended. While acc stays below 2^64 every
-    // step is exact, so the first digits are taken in an integer and widened
-    // once; from then on each step rounds.
-    std::uint64_t exact = 0;
-    TExtended acc = 0;
-    bool widened = false;
-    const auto take = [&](int digit) {
-        if (!widened && exact <= (UINT64_MAX - 9) / 10) {
-            exact = exact * 10 + static_cast<std::uint64_t>(digit);
-            return;
-        }
-        if (!widened) {
-            acc = static_cast<TExtended>(exact);
-            widened = true;
-        }
-        acc = acc * 10 + digit;
-    };
-    bool anyDigitOrSep = false;
-    while (at(IsDigit)) {
-        take(text[pos++] - '0');
-        anyDigitOrSep = true;
-    }
+    TDigitAccumulator acc;
+    const char* const integerPart = p;
+    p = acc.Take(p, end);
+    bool anyDigitOrSep = p != integerPart;
     std::int64_t fractionDigits = 0;
-    if (!sep.empty() && text.substr(pos).starts_with(sep)) {
-        pos += sep.size();
+    if (StartsWith(p, end, sep)) {
+        p += sep.size();
         anyDigitOrSep = true;
-        while (at(IsDigit)) {
-            take(text[pos++] - '0');
-            ++fractionDigits;
-        }
+        const char* const fraction = p;
+        p = acc.Take(p, end);
+        fractionDigits = p - fraction;
     }
-    if (!widened)
-        acc = static_cast<TExtended>(exact);
     if (!anyDigitOrSep)
         RejectReal(text);
 
     std::int64_t exponent = 0;
-    if (at([](char ch) { return ch == 'E' || ch == 'e'; })) {
-        ++pos;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
         bool negativeExponent = false;
-        if (at([](char ch) { return ch == '+' || ch == '-'; }))
-            negativeExponent = text[pos++] == '-';
-        while (at(IsDigit) && exponent < 500)
-            exponent = exponent * 10 + (text[pos++] - '0');
-        if (at(IsDigit))
+        if (p != end && (*p == '+' || *p == '-'))
+            negativeExponent = *p++ == '-';
+        for (; p != end && IsDigit(*p) && exponent < 500; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (p != end && IsDigit(*p))
             RejectReal(text);
         if (negativeExponent)
             exponent = -exponent;
     }
-    while (at([](char ch) { return ch == ' '; }))
-        ++pos;
-    if (pos != text.size())
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end)
         RejectReal(text);
 
-    // A long enough digit string leaves the range before it is scaled down.
-    if (IsInfinite(acc))
+    TExtended value = acc.Value();
+    // A long enough digit string leaves the range before it is scaled down
+    // (never one the integer held); only a factor above 1 can leave it after.
+    if (acc.Widened() && IsInfinite(value))
         RejectReal(text);
-    const TExtended value = ScaleByPowerOfTen(acc, exponent - fractionDigits);
-    if (IsInfinite(value))
+    const std::int64_t scale = exponent - fractionDigits;
+    if (scale != 0)
+        value = ScaleByPowerOfTen(value, scale);
+    if (scale > 0 && IsInfinite(value))
         RejectReal(text);
     return negative ? -value : value;
 }

@@ -5,6 +5,7 @@
 
 #include "solver/Extended.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ void AppendIntegerText(std::string& out, std::int32_t value);
 std::string RealText(double value, std::string_view sep);
 // The same text appended to out.
 void AppendRealText(std::string& out, double value, std::string_view sep);
+
+// The same text written at buffer, which holds RealTextBufferSize bytes, for a
+// sep of at most MaxSeparatorSize bytes (one UTF-8 character); returns the end
+// of the text. The bytes after it are scratch: the digits move in blocks of 16.
+inline constexpr std::size_t MaxSeparatorSize = 4;
+inline constexpr std::size_t RealTextBufferSize = 40;
+char* WriteRealText(char* buffer, double value, std::string_view sep);
 
 // Blanks (U+0020), at most one sign, then decimal digits (-2147483648 ..
 // 2147483647, leading zeros allowed) or "$", "x", "X", "0x", "0X" and at most 8

@@ -12,7 +12,9 @@
 // build chooses; both offer what the number code asks of them: IsInfinite,
 // CopySign, RoundToInteger and ExtendedParts.
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 
@@ -83,12 +85,41 @@ inline TExtended ExtendedInfinity() { return ExtendedFromParts({false, 32767, st
 // with exact integers. 10^(512 * j) for j >= 10 is beyond the extended range and
 // is not in the table.
 constexpr int MaxPower512 = 9;
-TExtended PowerOfTenUnits(int m);     // 10^m, 0 <= m < 32
-TExtended PowerOfTenThirtyTwos(int q); // 10^(32 q), 0 <= q < 16
-TExtended PowerOfTen512s(int j);      // 10^(512 j), 0 <= j <= MaxPower512
+extern const std::array<TExtended, 32> PowerOfTenUnitsTable;       // 10^m, 0 <= m < 32
+extern const std::array<TExtended, 16> PowerOfTenThirtyTwosTable;  // 10^(32 q), 0 <= q < 16
+extern const std::array<TExtended, MaxPower512 + 1> PowerOfTen512sTable; // 10^(512 j)
+inline TExtended PowerOfTenUnits(int m) { return PowerOfTenUnitsTable[static_cast<std::size_t>(m)]; }
+inline TExtended PowerOfTenThirtyTwos(int q) { return PowerOfTenThirtyTwosTable[static_cast<std::size_t>(q)]; }
+inline TExtended PowerOfTen512s(int j) { return PowerOfTen512sTable[static_cast<std::size_t>(j)]; }
 
 // v * 10^e (e >= 0) or v / 10^-e (e < 0), applying the three factors one after
 // another, each multiplication or division rounded to extended. A result outside
 // the extended range comes back infinite; dividing by a factor beyond the range
-// gives 0, multiplying a non-zero value by one gives infinity.
-TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e);
+// gives 0, multiplying a non-zero value by one gives infinity. Inline, since the
+// x87's calling convention would store v and load it again as 80 bits, which
+// costs the number conversions more than the factors do.
+inline TExtended ScaleByPowerOfTen(TExtended v, std::int64_t e)
+{
+    const bool divide = e < 0;
+    const std::uint64_t m = divide ? 0 - static_cast<std::uint64_t>(e) : static_cast<std::uint64_t>(e);
+    // A factor of exactly 1 changes nothing, so it is skipped.
+    // Indices in size_t, which is 32 bits on wasm32.
+    const auto u = static_cast<std::size_t>(m % 32), q = static_cast<std::size_t>((m / 32) % 16);
+    const std::uint64_t j = m / 512;
+    if (divide) {
+        if (u != 0)
+            v = v / PowerOfTenUnitsTable[u];
+        if (q != 0)
+            v = v / PowerOfTenThirtyTwosTable[q];
+        if (j > MaxPower512)
+            return CopySign(TExtended(0), v);
+        return j != 0 ? v / PowerOfTen512sTable[static_cast<std::size_t>(j)] : v;
+    }
+    if (u != 0)
+        v = v * PowerOfTenUnitsTable[u];
+    if (q != 0)
+        v = v * PowerOfTenThirtyTwosTable[q];
+    if (j > MaxPower512)
+        return v == 0 ? v : CopySign(ExtendedInfinity(), v);
+    return j != 0 ? v * PowerOfTen512sTable[static_cast<std::size_t>(j)] : v;
+}

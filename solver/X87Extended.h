@@ -15,8 +15,15 @@ static_assert(LDBL_MANT_DIG == 64, "long double is not the x87 80-bit format her
 
 inline bool IsInfinite(long double v) { return std::isinf(v); }
 inline long double CopySign(long double magnitude, long double sign) { return std::copysign(magnitude, sign); }
-// FISTP under the control word: to nearest, ties to even.
-inline std::int64_t RoundToInteger(long double v) { return std::llrint(v); }
+// FISTP under the control word: to nearest, ties to even; beyond the 64-bit
+// range the integer indefinite. The instruction itself, since llrint is a call
+// that passes v through memory.
+inline std::int64_t RoundToInteger(long double v)
+{
+    std::int64_t rounded;
+    __asm__("fistpll %0" : "=m"(rounded) : "t"(v) : "st");
+    return rounded;
+}
 // FSTP to 64 bits: one rounding, overflow to infinity with the trap masked.
 inline double RoundToBinary64(long double v) { return static_cast<double>(v); }
 

@@ -65,6 +65,8 @@ const TRealTextCase RealTexts[] = {
     {"comma_exponent_form", 1.5e20, ",", "1,5E20"},
     {"comma_integer_has_no_separator", 42, ",", "42"},
     {"two_byte_separator", 1.5, "\u066b", "1\u066b5"},
+    {"four_byte_separator_longest_of_one_character", -1.23456789012345e-300, "\U0001F4A0", "-1\U0001F4A023456789012345E-300"},
+    {"five_byte_separator_taken_whole", 12345678901234.5, "<sep>", "12345678901234<sep>5"},
 };
 
 TEST_F(NumberTextTest, RealTextTable)
@@ -194,6 +196,9 @@ const TRealCase AcceptedReals[] = {
     {"exponent_leading_zeros", "1E0500", ".", TExtended(1e20) * PowerOfTenThirtyTwos(15)},
     {"underflow_gives_zero", "1E-4999", ".", 0},
     {"two_byte_separator", "1\u066b5", "\u066b", 1.5},
+    {"eight_digits_together", "12345678.87654321", ".", TExtended(std::uint64_t{1234567887654321}) / 100000000},
+    {"largest_below_2_to_64_exact", "18446744073709551615", ".", TExtended(UINT64_MAX)},
+    {"first_step_past_2_to_64_rounds", "18446744073709551619", ".", TExtended(std::uint64_t{1844674407370955161}) * 10 + 9},
 };
 
 TEST_F(NumberTextTest, RealFromTextAccepts)
@@ -243,6 +248,8 @@ const TRejectedReal RejectedReals[] = {
     {"trailing_letter", "1x", "."},
     {"tab", "\t1", "."},
     {"sign_after_blank_after_sign", "- 1", "."},
+    {"byte_after_nine_among_eight", "1234567:", "."},
+    {"byte_before_zero_among_eight", "/2345678", "."},
 };
 
 TEST_F(NumberTextTest, RealFromTextRejectsWithTheTextEchoed)
