@@ -233,16 +233,22 @@ bool EightDigits(std::uint64_t word)
     return ((word & highNibbles) | (((word + 0x0606060606060606) & highNibbles) >> 4)) == 0x3333333333333333;
 }
 
-// The value of eight digits, p[0] the leading one: pairs, then fours, then
-// eight, each step one multiplication of packed lanes.
-std::uint64_t EightDigitsValue(std::uint64_t word)
+// The value of eight digit values 0..9, byte 0 the leading one: pairs, then
+// fours, then eight, each step one multiplication of packed lanes.
+std::uint64_t DigitValues(std::uint64_t word)
 {
-    word -= 0x3030303030303030;
     word = word * 10 + (word >> 8); // byte 2k: the pair of digits 2k, 2k+1
     const std::uint64_t pairs = word & 0x00FF00FF00FF00FF;
     const std::uint64_t fours = (pairs * (1 + (std::uint64_t{100} << 16))) >> 16 & 0x0000FFFF0000FFFF;
     return (fours * (1 + (std::uint64_t{10000} << 32))) >> 32;
 }
+
+// The value of eight digits, p[0] the leading one.
+std::uint64_t EightDigitsValue(std::uint64_t word) { return DigitValues(word - 0x3030303030303030); }
+
+// The bytes below byte n of a word, 0 <= n <= 8 (two shifts, since one of 64
+// is undefined).
+std::uint64_t LowBytes(std::size_t n) { return ~((~std::uint64_t{0} << (4 * n)) << (4 * n)); }
 
 // acc := acc * 10 + digit for each digit. Below 2^64 every step is exact, so
 // the digits go into an integer, which gives the same value as the extended
@@ -292,6 +298,17 @@ private:
     TExtended acc_ = 0;
     bool widened_ = false;
 };
+
+// Four to eight bytes, p[k] in byte k and zeros above n, with loads inside
+// the text only: two words of four that overlap.
+std::uint64_t LoadShort(const char* p, std::size_t n)
+{
+    static_assert(std::endian::native == std::endian::little);
+    std::uint32_t low = 0, high = 0;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    return low | std::uint64_t{high} << (8 * (n - 4));
+}
 
 bool StartsWith(const char* p, const char* end, std::string_view sep)
 {
@@ -480,7 +497,175 @@ std::int32_t IntegerFromText(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-TExtended RealFromText(std::string_view text, std::string_view sep)
+namespace {
+
+constexpr std::array<std::uint64_t, 8> IntegerPowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The same, exact in binary64, so that the x87 loads 8 bytes rather than 10.
+constexpr std::array<double, 8> SmallPowersOfTen = {1, 10, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+
+// Whether a separator leaves the quicker readings equal to the general one:
+// one byte, not a digit (the general reading takes it as one) and not a blank
+// (it skips leading ones).
+bool ShortSeparator(std::string_view sep)
+{
+    return sep.size() == 1 && static_cast<unsigned char>(sep[0] - '0') > 9 && sep[0] != ' ';
+}
+
+#if defined(GAUSS_EXTENDED_X87)
+// 10^u (u < 32) as two binary64s whose sum is the table's entry exactly (the
+// high part its rounding to 53 bits, the low part the at most 11 bits left):
+// on the x87 two loads of 8 bytes and an exact addition cost less than one
+// load of 10 bytes, and the sum is formed before it is needed.
+struct TSplitPower {
+    double high, low;
+};
+const std::array<TSplitPower, 32> SplitUnits = [] {
+    std::array<TSplitPower, 32> t{};
+    for (int u = 0; u < 32; ++u) {
+        const TExtended p = PowerOfTenUnits(u);
+        const double high = RoundToBinary64(p);
+        t[static_cast<std::size_t>(u)] = {high, RoundToBinary64(p - TExtended(high))};
+    }
+    return t;
+}();
+TExtended UnitsFactor(std::size_t u) { return TExtended(SplitUnits[u].high) + TExtended(SplitUnits[u].low); }
+#else
+TExtended UnitsFactor(std::size_t u) { return PowerOfTenUnitsTable[u]; }
+#endif
+
+// ScaleByPowerOfTen, its units factor as above and the others from it.
+TExtended ScaleForReading(TExtended v, std::int64_t e)
+{
+    const bool divide = e < 0;
+    const std::uint64_t m = divide ? 0 - static_cast<std::uint64_t>(e) : static_cast<std::uint64_t>(e);
+    const auto u = static_cast<std::size_t>(m % 32);
+    if (u != 0)
+        v = divide ? v / UnitsFactor(u) : v * UnitsFactor(u);
+    return ScaleByPowerOfTen(v, divide ? -static_cast<std::int64_t>(m - u) : static_cast<std::int64_t>(m - u));
+}
+
+// A text of four to eight bytes, [sign] digits [sep digits], read as one word
+// without a branch on its bytes: its at most 8 digits give N < 10^8 (each
+// digit step exact, as below 2^64), and its f < 8 fraction digits the one
+// factor 10^f, exact. The sign goes into the integer, since each rounding is
+// to nearest and so symmetric; only a zero takes it afterwards ("-0" is
+// -0.0). False for anything else (blanks, an exponent), which the other
+// readings take.
+bool ReadShortText(std::string_view text, char sep, TExtended& value)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const std::size_t n = text.size();
+    const std::uint64_t word = LoadShort(text.data(), n);
+    const std::uint64_t first = word & 0xFF;
+    const bool negative = first == '-';
+    const bool signed_ = negative || first == '+';
+    // The sign stays in byte 0, outside the text that is read.
+    const std::uint64_t inText = LowBytes(n) & (~std::uint64_t{0} << (8 * signed_));
+    const std::uint64_t values = (word ^ (Ones * '0')) & inText; // a digit's byte is its value
+    const std::uint64_t others = (((values & ~Highs) + Ones * (0x80 - 10)) | values) & Highs & inText;
+    const std::uint64_t at = (others >> 7) * 0xFF; // the byte of the one other, if any
+    const std::uint64_t sepValue = static_cast<unsigned char>(sep ^ '0');
+    if (inText == 0 || (others & (others - 1)) != 0 || (values & at) != (at & (Ones * sepValue)))
+        return false;
+    // The separator taken out by moving the digits before it up a byte; the
+    // digits then end at byte n - 1, and move to the top bytes with zeros below.
+    const std::uint64_t below = (others >> 7) - (others != 0);
+    const std::uint64_t digits = (values & below) << 8 | (values & ~below & ~at);
+    const std::uint64_t number = DigitValues(digits << (8 * (8 - n)));
+    const std::uint64_t fractionBytes = ~below & ~at & inText & (0 - static_cast<std::uint64_t>(others != 0));
+    const std::uint64_t fraction = ((fractionBytes & Ones) * Ones) >> 56;
+    const std::uint64_t flip = 0 - static_cast<std::uint64_t>(negative);
+    value = TExtended(static_cast<std::int64_t>((number ^ flip) - flip));
+    if (fraction != 0)
+        value = value / TExtended(SmallPowersOfTen[fraction]);
+    if (number == 0) [[unlikely]]
+        value = negative ? -value : value;
+    return true;
+}
+
+// [sign] digits [sep digits] [E|e [sign] up to 3 digits], at most 18 digits in
+// all (below 2^63, so each digit step is exact and the sign can go into the
+// integer) and no blanks: the digits read in an integer, eight at a time after
+// the separator, the scaling as the general reading does it. False for
+// anything else, which the general reading takes.
+bool ReadPlainText(std::string_view text, char sep, TExtended& value)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end) {
+        negative = *p == '-';
+        p += negative || *p == '+';
+    }
+    const char* const integerPart = p;
+    std::uint64_t n = 0;
+    for (; p != end && IsDigit(*p); ++p)
+        n = n * 10 + static_cast<std::uint64_t>(*p - '0');
+    std::int64_t digits = p - integerPart, scale = 0;
+    bool any = digits != 0;
+    if (p != end && *p == sep) {
+        any = true;
+        const char* const fraction = ++p;
+        while (end - p >= 8 && EightDigits(LoadEight(p))) {
+            n = n * 100000000 + EightDigitsValue(LoadEight(p));
+            p += 8;
+        }
+        if (end - p >= 8) {
+            // Fewer than eight digits before something else: the word's
+            // leading k digits, to its top bytes.
+            const std::uint64_t values = LoadEight(p) ^ 0x3030303030303030;
+            const std::uint64_t others = (((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080;
+            const auto k = static_cast<unsigned>(std::countr_zero(others)) / 8; // 0 .. 7
+            n = n * IntegerPowersOfTen[k] + DigitValues((values << (32 - 4 * k)) << (32 - 4 * k));
+            p += k;
+        } else {
+            for (; p != end && IsDigit(*p); ++p)
+                n = n * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        scale = fraction - p;
+        digits -= scale;
+    }
+    if (!any || digits > 18)
+        return false;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end) {
+            negativeExponent = *p == '-';
+            p += negativeExponent || *p == '+';
+        }
+        // The exponent ends the text: its up to 3 digits are the last bytes,
+        // read as one word.
+        const std::ptrdiff_t count = end - p;
+        if (count > 3 || text.size() < 4)
+            return false;
+        std::uint32_t last = 0;
+        std::memcpy(&last, end - 4, 4);
+        const std::uint64_t inExponent = ~LowBytes(static_cast<std::size_t>(4 - count)) & 0xFFFFFFFF;
+        const std::uint64_t values = (last ^ 0x30303030u) & inExponent;
+        if (((((values & 0x7F7F7F7F) + 0x76767676) | values) & 0x80808080 & inExponent) != 0)
+            return false;
+        // Bytes 1, 2, 3 are hundreds, tens and units.
+        const auto exponent = static_cast<std::int64_t>(((values >> 8 & 0xFF) * 100) + ((values >> 16 & 0xFF) * 10) + (values >> 24));
+        scale += negativeExponent ? -exponent : exponent;
+        p = end;
+    }
+    if (p != end)
+        return false;
+    // |scale| <= 999 + 18 keeps n * 10^scale far inside the extended range, so
+    // nothing here is rejected for it. The sign as in ReadShortText.
+    const std::uint64_t flip = 0 - static_cast<std::uint64_t>(negative);
+    value = TExtended(static_cast<std::int64_t>((n ^ flip) - flip));
+    if (n == 0) [[unlikely]]
+        value = negative ? -value : value;
+    if (scale != 0)
+        value = ScaleForReading(value, scale);
+    return true;
+}
+
+// The general reading, for every text the quicker ones leave.
+[[gnu::noinline]] TExtended RealFromAnyText(std::string_view text, std::string_view sep)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -534,9 +719,23 @@ TExtended RealFromText(std::string_view text, std::string_view sep)
     const std::int64_t scale = exponent - fractionDigits;
     if (scale != 0)
         value = ScaleByPowerOfTen(value, scale);
-    if (scale > 0 && IsInfinite(value))
+    if (IsInfinite(value) && scale > 0)
         RejectReal(text);
     return negative ? -value : value;
+}
+
+} // namespace
+
+TExtended RealFromText(std::string_view text, std::string_view sep)
+{
+    // Five to eight bytes as one word; fewer go through the plain reading's
+    // few steps, which are quicker than the word's longer chain.
+    TExtended value;
+    if (ShortSeparator(sep)) [[likely]] {
+        if (text.size() - 5 < 4 ? ReadShortText(text, sep[0], value) : ReadPlainText(text, sep[0], value))
+            return value;
+    }
+    return RealFromAnyText(text, sep);
 }
 
 bool IsOneCharacter(std::string_view text)

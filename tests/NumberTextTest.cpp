@@ -2,6 +2,7 @@
 
 #include "ExtendedHex.h"
 #include "ExtendedQueries.h"
+#include "ReadingModel.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,6 +223,74 @@ TEST_F(NumberTextTest, RealFromTextIsNotCorrectlyRounded)
     EXPECT_EQ(read, (TExtendedParts{false, 16383 - 4, 0xFCD6E9BA37B2F8E1u}));
     const TExtendedParts correctlyRounded{false, 16383 - 4, 0xFCD6E9BA37B2F8E2u};
     EXPECT_NE(read, correctlyRounded);
+}
+
+// Every text of up to four bytes over an alphabet that reaches each branch of
+// the reading (digits, both separators, signs, exponent letters, a blank, a
+// byte just outside the digits), then random longer ones, against the rule
+// written the plain way; under separators of one byte, of two, and ones the
+// rule also gives other roles (a letter of the exponent, a sign, a blank).
+// The bits must agree, the sign of a zero included.
+TEST_F(NumberTextTest, RealFromTextReadsAsTheRulePlainlyWritten)
+{
+    const std::string alphabet = "0159.,-+eE :";
+    const char* const separators[] = {".", ",", "e", "-", " ", "\u066b"};
+    int failures = 0;
+    const auto check = [&failures](const std::string& text, const char* sep) {
+        const std::optional<TExtended> expected = ModelReading(text, sep);
+        std::optional<TExtended> read;
+        try {
+            read = RealFromText(text, sep);
+        } catch (const EConvertError&) {
+        }
+        const bool same = read.has_value() == expected.has_value() &&
+                          (!read || ExtendedParts(*read) == ExtendedParts(*expected));
+        if (!same && ++failures <= 10)
+            ADD_FAILURE() << "'" << text << "' under '" << sep << "': " << (read ? ExtendedHex(*read) : "rejected")
+                          << ", the rule gives " << (expected ? ExtendedHex(*expected) : "rejected");
+    };
+    std::string text;
+    const auto every = [&](auto&& self, std::size_t length) -> void {
+        for (const char* sep : separators)
+            check(text, sep);
+        if (length == 4)
+            return;
+        for (const char ch : alphabet) {
+            text.push_back(ch);
+            self(self, length + 1);
+            text.pop_back();
+        }
+    };
+    every(every, 0);
+
+    // Longer texts: random bytes of the alphabet, mostly digits, and numbers
+    // in the rule's shape with 0 to 21 digits on either side of the separator
+    // and exponents of 0 to 4 digits, so that runs of eight, 18 and 19 digits
+    // in all, and every exponent length come up.
+    std::mt19937 random(7);
+    const std::string weighted = alphabet + "0123456789012345678901234567890123456789";
+    const auto digits = [&random](std::size_t count) {
+        std::string run;
+        while (run.size() < count)
+            run.push_back(static_cast<char>('0' + random() % 10));
+        return run;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        text.clear();
+        for (std::size_t length = 5 + random() % 22; text.size() < length;)
+            text.push_back(weighted[random() % weighted.size()]);
+        for (const char* sep : separators)
+            check(text, sep);
+        for (const char* sep : separators) {
+            text = std::string(random() % 8 == 0 ? " " : "") + "+-"[random() % 2] + digits(random() % 22);
+            if (random() % 4 != 0)
+                text += sep + digits(random() % 22);
+            if (random() % 2 == 0)
+                text += std::string(1, "eE"[random() % 2]) + "+-"[random() % 2] + digits(random() % 5);
+            check(random() % 3 == 0 ? text.substr(1) : text, sep);
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 struct TRejectedReal {

@@ -1,14 +1,18 @@
-// IntegerFromText and RealFromText on arbitrary bytes, under both separators:
-// an accepted text is a finite extended value; a rejected one raises only the
-// conversion error, with the text echoed.
+// IntegerFromText and RealFromText on arbitrary bytes, under both separators
+// and two that the rule gives other roles or more bytes: an accepted text is a
+// finite extended value, bit for bit the one the rule written plainly gives; a
+// rejected one raises only the conversion error, with the text echoed, and the
+// rule rejects it too.
 
 #include "ExtendedQueries.h"
+#include "ReadingModel.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,13 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!Echoes(e, "''" + text + "'' is not a valid integer value"))
             std::abort();
     }
-    for (const char* sep : {".", ","}) {
+    for (const char* sep : {".", ",", "e", "\u066b"}) {
+        const std::optional<TExtended> expected = ModelReading(text, sep);
         try {
             const TExtended value = RealFromText(text, sep);
-            if (IsInfinite(value) || IsNaN(value))
+            if (IsInfinite(value) || IsNaN(value) || !expected || !(ExtendedParts(value) == ExtendedParts(*expected)))
                 std::abort();
         } catch (const EConvertError& e) {
-            if (!Echoes(e, "'" + text + "' is not a valid floating point value"))
+            if (!Echoes(e, "'" + text + "' is not a valid floating point value") || expected)
                 std::abort();
         }
     }
