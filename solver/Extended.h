@@ -10,7 +10,7 @@
 // TExtended is the x87's own long double where there is one (GAUSS_EXTENDED
 // x87), else TSoftExtended, which gives the same bits in software (soft). The
 // build chooses; both offer what the number code asks of them: IsInfinite,
-// CopySign, Select, RoundToInteger and ExtendedParts.
+// CopySign, RoundToInteger and ExtendedParts.
 
 #include <array>
 #include <cmath>

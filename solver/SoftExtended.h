@@ -100,7 +100,6 @@ public:
     friend constexpr TExtendedParts ExtendedParts(TSoftExtended v) { return {v.negative_, v.exponent_, v.significand_}; }
 
     friend constexpr bool IsInfinite(TSoftExtended v) { return v.exponent_ == MaxExponent && v.significand_ << 1 == 0; }
-    friend constexpr TSoftExtended Select(bool pick, TSoftExtended a, TSoftExtended b) { return pick ? a : b; }
     friend constexpr TSoftExtended CopySign(TSoftExtended magnitude, TSoftExtended sign)
     {
         magnitude.negative_ = sign.negative_;

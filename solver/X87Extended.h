@@ -24,13 +24,6 @@ inline std::int64_t RoundToInteger(long double v)
     __asm__("fistpll %0" : "=m"(rounded) : "t"(v) : "st");
     return rounded;
 }
-// a when pick, else b, by FCMOVNE: both are formed already, and a branch on a
-// sign that is as likely one way as the other costs more than either.
-inline long double Select(bool pick, long double a, long double b)
-{
-    __asm__("testb %2, %2\n\tfcmovne %%st(1), %%st" : "+t"(b) : "u"(a), "q"(pick) : "cc");
-    return b;
-}
 // FSTP to 64 bits: one rounding, overflow to infinity with the trap masked.
 inline double RoundToBinary64(long double v) { return static_cast<double>(v); }
 
