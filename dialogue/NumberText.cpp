@@ -534,15 +534,26 @@ TExtended UnitsFactor(std::size_t u) { return TExtended(SplitUnits[u].high) + TE
 TExtended UnitsFactor(std::size_t u) { return PowerOfTenUnitsTable[u]; }
 #endif
 
-// ScaleByPowerOfTen, its units factor as above and the others from it.
+// ScaleByPowerOfTen for |e| < 1024, the same factors in the same order, the
+// units factor as above.
 TExtended ScaleForReading(TExtended v, std::int64_t e)
 {
     const bool divide = e < 0;
     const std::uint64_t m = divide ? 0 - static_cast<std::uint64_t>(e) : static_cast<std::uint64_t>(e);
-    const auto u = static_cast<std::size_t>(m % 32);
+    const auto u = static_cast<std::size_t>(m % 32), q = static_cast<std::size_t>(m / 32 % 16);
+    const bool above512 = m >= 512;
+    if (divide) {
+        if (u != 0)
+            v = v / UnitsFactor(u);
+        if (q != 0)
+            v = v / PowerOfTenThirtyTwosTable[q];
+        return above512 ? v / PowerOfTen512sTable[1] : v;
+    }
     if (u != 0)
-        v = divide ? v / UnitsFactor(u) : v * UnitsFactor(u);
-    return ScaleByPowerOfTen(v, divide ? -static_cast<std::int64_t>(m - u) : static_cast<std::int64_t>(m - u));
+        v = v * UnitsFactor(u);
+    if (q != 0)
+        v = v * PowerOfTenThirtyTwosTable[q];
+    return above512 ? v * PowerOfTen512sTable[1] : v;
 }
 
 // A text of four to eight bytes, [sign] digits [sep digits], read as one word
@@ -635,21 +646,10 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
             negativeExponent = *p == '-';
             p += negativeExponent || *p == '+';
         }
-        // The exponent ends the text: its up to 3 digits are the last bytes,
-        // read as one word.
-        const std::ptrdiff_t count = end - p;
-        if (count > 3 || text.size() < 4)
-            return false;
-        std::uint32_t last = 0;
-        std::memcpy(&last, end - 4, 4);
-        const std::uint64_t inExponent = ~LowBytes(static_cast<std::size_t>(4 - count)) & 0xFFFFFFFF;
-        const std::uint64_t values = (last ^ 0x30303030u) & inExponent;
-        if (((((values & 0x7F7F7F7F) + 0x76767676) | values) & 0x80808080 & inExponent) != 0)
-            return false;
-        // Bytes 1, 2, 3 are hundreds, tens and units.
-        const auto exponent = static_cast<std::int64_t>(((values >> 8 & 0xFF) * 100) + ((values >> 16 & 0xFF) * 10) + (values >> 24));
+        std::int64_t exponent = 0;
+        for (const char* const last = p + std::min<std::ptrdiff_t>(end - p, 3); p != last && IsDigit(*p); ++p)
+            exponent = exponent * 10 + (*p - '0');
         scale += negativeExponent ? -exponent : exponent;
-        p = end;
     }
     if (p != end)
         return false;
