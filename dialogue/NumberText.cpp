@@ -646,10 +646,20 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
             negativeExponent = *p == '-';
             p += negativeExponent || *p == '+';
         }
-        std::int64_t exponent = 0;
-        for (const char* const last = p + std::min<std::ptrdiff_t>(end - p, 3); p != last && IsDigit(*p); ++p)
-            exponent = exponent * 10 + (*p - '0');
+        // The exponent ends the text: up to 3 digits, the last bytes, taken
+        // without a loop, since its length (2 or 3, say) is as unpredictable
+        // as its digits.
+        const std::ptrdiff_t count = end - p;
+        if (count > 3 || text.size() < 4)
+            return false;
+        const unsigned units = static_cast<unsigned char>(end[-1] - '0');
+        const unsigned tens = static_cast<unsigned char>(end[-2] - '0');
+        const unsigned hundreds = static_cast<unsigned char>(end[-3] - '0');
+        if ((count >= 1 && units > 9) | (count >= 2 && tens > 9) | (count >= 3 && hundreds > 9))
+            return false;
+        const std::int64_t exponent = (count >= 1 ? units : 0) + (count >= 2 ? 10 * tens : 0) + (count >= 3 ? 100 * hundreds : 0);
         scale += negativeExponent ? -exponent : exponent;
+        p = end;
     }
     if (p != end)
         return false;
