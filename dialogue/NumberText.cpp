@@ -604,6 +604,24 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
 {
     const char* p = text.data();
     const char* const end = p + text.size();
+    // An exponent is found from the end, before the digits are read, since
+    // its length (2 or 3 digits, say) is as unpredictable as they are: up to
+    // 3 digits, after a sign or none, after E or e; the digits before it must
+    // then end where it starts. Not under a separator E or e, which the rule
+    // takes before an exponent.
+    const char* stop = end;
+    std::int64_t exponent = 0;
+    if (text.size() >= 5 && (sep | 0x20) != 'e') {
+        const bool units = IsDigit(end[-1]), tens = units && IsDigit(end[-2]), hundreds = tens && IsDigit(end[-3]);
+        const char* const digitsAt = end - units - tens - hundreds;
+        const bool signedExponent = digitsAt[-1] == '-' || digitsAt[-1] == '+';
+        const char* const letter = digitsAt - 1 - signedExponent;
+        if ((*letter | 0x20) == 'e') {
+            stop = letter;
+            exponent = (units ? end[-1] - '0' : 0) + (tens ? 10 * (end[-2] - '0') : 0) + (hundreds ? 100 * (end[-3] - '0') : 0);
+            exponent = digitsAt[-1] == '-' ? -exponent : exponent;
+        }
+    }
     bool negative = false;
     if (p != end) {
         negative = *p == '-';
@@ -639,30 +657,9 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
     }
     if (!any || digits > 18)
         return false;
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end) {
-            negativeExponent = *p == '-';
-            p += negativeExponent || *p == '+';
-        }
-        // The exponent ends the text: up to 3 digits, the last bytes, taken
-        // without a loop, since its length (2 or 3, say) is as unpredictable
-        // as its digits.
-        const std::ptrdiff_t count = end - p;
-        if (count > 3 || text.size() < 4)
-            return false;
-        const unsigned units = static_cast<unsigned char>(end[-1] - '0');
-        const unsigned tens = static_cast<unsigned char>(end[-2] - '0');
-        const unsigned hundreds = static_cast<unsigned char>(end[-3] - '0');
-        if ((count >= 1 && units > 9) | (count >= 2 && tens > 9) | (count >= 3 && hundreds > 9))
-            return false;
-        const std::int64_t exponent = (count >= 1 ? units : 0) + (count >= 2 ? 10 * tens : 0) + (count >= 3 ? 100 * hundreds : 0);
-        scale += negativeExponent ? -exponent : exponent;
-        p = end;
-    }
-    if (p != end)
+    if (p != stop)
         return false;
+    scale += exponent;
     // |scale| <= 999 + 18 keeps n * 10^scale far inside the extended range, so
     // nothing here is rejected for it. The sign as in ReadShortText.
     const std::uint64_t flip = 0 - static_cast<std::uint64_t>(negative);
