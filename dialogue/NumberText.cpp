@@ -233,6 +233,12 @@ bool EightDigits(std::uint64_t word)
     return ((word & highNibbles) | (((word + 0x0606060606060606) & highNibbles) >> 4)) == 0x3333333333333333;
 }
 
+// Of a word of bytes less '0', the high bit of each byte that was not a digit.
+std::uint64_t NonDigitBytes(std::uint64_t values)
+{
+    return (((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080;
+}
+
 // The value of eight digit values 0..9, byte 0 the leading one: pairs, then
 // fours, then eight, each step one multiplication of packed lanes.
 std::uint64_t DigitValues(std::uint64_t word)
@@ -565,7 +571,7 @@ TExtended ScaleForReading(TExtended v, std::int64_t e)
 // readings take.
 bool ReadShortText(std::string_view text, char sep, TExtended& value)
 {
-    constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    constexpr std::uint64_t Ones = 0x0101010101010101;
     const std::size_t n = text.size();
     const std::uint64_t word = LoadShort(text.data(), n);
     const std::uint64_t first = word & 0xFF;
@@ -574,10 +580,10 @@ bool ReadShortText(std::string_view text, char sep, TExtended& value)
     // The sign stays in byte 0, outside the text that is read.
     const std::uint64_t inText = LowBytes(n) & (~std::uint64_t{0} << (8 * signed_));
     const std::uint64_t values = (word ^ (Ones * '0')) & inText; // a digit's byte is its value
-    const std::uint64_t others = (((values & ~Highs) + Ones * (0x80 - 10)) | values) & Highs & inText;
+    const std::uint64_t others = NonDigitBytes(values) & inText;
     const std::uint64_t at = (others >> 7) * 0xFF; // the byte of the one other, if any
     const std::uint64_t sepValue = static_cast<unsigned char>(sep ^ '0');
-    if (inText == 0 || (others & (others - 1)) != 0 || (values & at) != (at & (Ones * sepValue)))
+    if ((others & (others - 1)) != 0 || (values & at) != (at & (Ones * sepValue)))
         return false;
     // The separator taken out by moving the digits before it up a byte; the
     // digits then end at byte n - 1, and move to the top bytes with zeros below.
@@ -607,8 +613,8 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
     // An exponent is found from the end, before the digits are read, since
     // its length (2 or 3 digits, say) is as unpredictable as they are: up to
     // 3 digits, after a sign or none, after E or e; the digits before it must
-    // then end where it starts. Not under a separator E or e, which the rule
-    // takes before an exponent.
+    // then end where it starts. Under a separator E or e the rule takes the
+    // separator first, so an exponent there is left to the general reading.
     const char* stop = end;
     std::int64_t exponent = 0;
     if (text.size() >= 5 && (sep | 0x20) != 'e') {
@@ -644,8 +650,7 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
             // Fewer than eight digits before something else: the word's
             // leading k digits, to its top bytes.
             const std::uint64_t values = LoadEight(p) ^ 0x3030303030303030;
-            const std::uint64_t others = (((values & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676) | values) & 0x8080808080808080;
-            const auto k = static_cast<unsigned>(std::countr_zero(others)) / 8; // 0 .. 7
+            const auto k = static_cast<unsigned>(std::countr_zero(NonDigitBytes(values))) / 8; // 0 .. 7
             n = n * IntegerPowersOfTen[k] + DigitValues((values << (32 - 4 * k)) << (32 - 4 * k));
             p += k;
         } else {
@@ -655,9 +660,7 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
         scale = fraction - p;
         digits -= scale;
     }
-    if (!any || digits > 18)
-        return false;
-    if (p != stop)
+    if (!any || digits > 18 || p != stop)
         return false;
     scale += exponent;
     // |scale| <= 999 + 18 keeps n * 10^scale far inside the extended range, so
@@ -726,7 +729,7 @@ bool ReadPlainText(std::string_view text, char sep, TExtended& value)
     const std::int64_t scale = exponent - fractionDigits;
     if (scale != 0)
         value = ScaleByPowerOfTen(value, scale);
-    if (IsInfinite(value) && scale > 0)
+    if (scale > 0 && IsInfinite(value))
         RejectReal(text);
     return negative ? -value : value;
 }
