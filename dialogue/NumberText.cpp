@@ -591,7 +591,7 @@ bool ReadShortText(std::string_view text, char sep, TExtended& value)
     const std::uint64_t digits = (values & below) << 8 | (values & ~below & ~at);
     const std::uint64_t number = DigitValues(digits << (8 * (8 - n)));
     const std::uint64_t fractionBytes = ~below & ~at & inText & (0 - static_cast<std::uint64_t>(others != 0));
-    const std::uint64_t fraction = ((fractionBytes & Ones) * Ones) >> 56;
+    const auto fraction = static_cast<std::size_t>(((fractionBytes & Ones) * Ones) >> 56);
     const std::uint64_t flip = 0 - static_cast<std::uint64_t>(negative);
     value = TExtended(static_cast<std::int64_t>((number ^ flip) - flip));
     if (fraction != 0)
