@@ -47,7 +47,7 @@ void TConsoleHost::AppendLine(const std::string& line)
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: gauss-console [--decimal-separator SEP] [--steps] [-h | --help] [--version]\n"
+    "usage: gauss-console [--decimal-separator SEP] [--steps] [--exact] [-h | --help] [--version]\n"
     "Solves A.x = b by Gaussian elimination with row interchange, reading one answer\n"
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
@@ -59,6 +59,9 @@ constexpr std::string_view Usage =
     "                           instead of the locale's decimal point, e.g. ,\n"
     "  --steps                  show every exchange and row operation of the\n"
     "                           elimination before the reduced system\n"
+    "  --exact                  after each run's last line, what exact arithmetic\n"
+    "                           gives for the system as typed, and the error of\n"
+    "                           each computed x\n"
     "  -h, --help               show this text (on Windows also /?)\n"
     "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
@@ -80,7 +83,7 @@ struct TCommand {
     enum class TAction { Run, Help, Version };
     TAction action = TAction::Run;
     std::string separator;
-    bool steps = false;
+    TRunOptions options;
 };
 
 // what() is the line that says what is wrong, without "gauss-console: ".
@@ -106,15 +109,15 @@ constexpr bool SlashQuestionMarkIsHelp = false;
 // In order; the first --help, -h or --version decides, whatever follows it.
 TCommand ParseArguments(const std::vector<std::string>& arguments, const std::string& localeSeparator)
 {
-    TCommand command{TCommand::TAction::Run, localeSeparator};
+    TCommand command{TCommand::TAction::Run, localeSeparator, {}};
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view arg = arguments[k];
         if (arg == "--help" || arg == "-h" || (SlashQuestionMarkIsHelp && arg == "/?"))
-            return {TCommand::TAction::Help, {}};
+            return {TCommand::TAction::Help, {}, {}};
         if (arg == "--version")
-            return {TCommand::TAction::Version, {}};
-        if (arg == "--steps") {
-            command.steps = true;
+            return {TCommand::TAction::Version, {}, {}};
+        if (arg == "--steps" || arg == "--exact") {
+            (arg == "--steps" ? command.options.showSteps : command.options.compareExact) = true;
             continue;
         }
         std::string_view value;
@@ -197,7 +200,7 @@ int RunConsole(const std::vector<std::string>& arguments, TInput& in, TOutput& o
             TConsoleHost host(in, out, err, inputIsTerminal);
             for (;;) {
                 host.StartRun();
-                RunDialogue(SolverState, host, command.separator, command.steps);
+                RunDialogue(SolverState, host, command.separator, command.options);
             }
         }
         }

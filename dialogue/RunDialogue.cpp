@@ -1,5 +1,7 @@
 #include "dialogue/RunDialogue.h"
 
+#include "dialogue/ExactComparison.h"
+#include "dialogue/ExactText.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 #include "dialogue/StepLines.h"
@@ -46,7 +48,7 @@ void Echo(std::string& line, double value, std::string_view sep)
 
 } // namespace
 
-void RunDialogue(TSolverState& s, THost& host, std::string_view sep, bool showSteps)
+void RunDialogue(TSolverState& s, THost& host, std::string_view sep, const TRunOptions& options)
 {
     const std::string none;
 
@@ -60,24 +62,35 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep, bool showSt
     // The echo is of the value as stored, not of the text typed. Each label is
     // built once, for the prompt and then for its echo.
     const std::string entryCaption = "a[i,j]", rightCaption = "b[i]";
-    std::string line;
+    std::string line, answer;
+    // The texts as typed, for the exact section: the stored binary64 values
+    // are not what the user wrote.
+    TTypedSystem typed;
+    const auto keep = [&](std::vector<TExactDecimal>& entries) {
+        if (options.compareExact)
+            entries.push_back(ExactDecimalFromText(answer, sep));
+    };
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             line.clear();
             Entry(line, i, j);
-            s.a(i, j) = StoreDouble(RealFromText(host.Prompt(entryCaption, line, none), sep));
+            answer = host.Prompt(entryCaption, line, none);
+            s.a(i, j) = StoreDouble(RealFromText(answer, sep));
+            keep(typed.a);
             Echo(line, s.a(i, j), sep);
             host.AppendLine(line);
         }
     for (int i = 1; i <= n; ++i) {
         line.clear();
         Entry(line, i);
-        s.b[i] = StoreDouble(RealFromText(host.Prompt(rightCaption, line, none), sep));
+        answer = host.Prompt(rightCaption, line, none);
+        s.b[i] = StoreDouble(RealFromText(answer, sep));
+        keep(typed.b);
         Echo(line, s.b[i], sep);
         host.AppendLine(line);
     }
 
-    if (showSteps) {
+    if (options.showSteps) {
         TStepLines steps(host, sep);
         EliminateForward(s, &steps);
         steps.Finish();
@@ -105,4 +118,10 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep, bool showSt
 
     THostTranscript transcript(host, sep);
     BackSubstitute(s, transcript);
+
+    if (options.compareExact) {
+        const TExactOutcome exact = ExactOutcome(n, typed.a, typed.b);
+        for (const std::string& exactLine : ExactComparisonLines(RunResultOf(s), exact, sep))
+            host.AppendLine(exactLine);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogue/Host.h"
+#include "dialogue/RunOptions.h"
 #include "solver/SolverState.h"
 
 #include <string_view>
@@ -14,9 +15,11 @@ inline constexpr std::string_view FirstEntryLabel = "a[1,1]";
 // echoing each stored value; reduces the system; prints the reduced a (each row
 // followed by a line of two blanks), an empty line and the reduced b; then the
 // closing lines. sep is the decimal separator for reading and writing.
-// showSteps adds the step view (dialogue/StepLines.h) after the last b echo,
-// before the reduced matrix; without it not one line differs.
+// options.showSteps adds the step view (dialogue/StepLines.h) after the last b
+// echo, before the reduced matrix; options.compareExact adds the exact section
+// (dialogue/ExactComparison.h) after the closing lines. Without them not one
+// line differs.
 //
 // No error is caught here: EConvertError, EInvalidOrder and EOverflow leave the
 // run where they happen, and what was appended and stored until then stays.
-void RunDialogue(TSolverState& s, THost& host, std::string_view sep, bool showSteps = false);
+void RunDialogue(TSolverState& s, THost& host, std::string_view sep, const TRunOptions& options = {});

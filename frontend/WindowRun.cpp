@@ -18,10 +18,10 @@ TPromptResult TBatchingHost::ShowPrompt(const std::string& caption, const std::s
 }
 
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice, bool showSteps)
+                 const std::function<void(std::size_t)>& notice, const TRunOptions& options)
 {
     try {
-        RunDialogue(s, host, sep, showSteps);
+        RunDialogue(s, host, sep, options);
     } catch (...) {
         host.Flush();
         throw;

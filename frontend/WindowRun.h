@@ -2,6 +2,7 @@
 // A click of "Executar" in a window: one run through a host that holds the
 // run's lines and hands them to the pane in batches.
 
+#include "dialogue/RunOptions.h"
 #include "frontend/PastingHost.h"
 #include "solver/SolverState.h"
 
@@ -38,6 +39,6 @@ private:
 // RunDialogue through host; its lines are in the pane before an error leaves
 // the run (so that they show before its report) and when the run ends; then
 // notice(n) when n pasted values were left over. After an error they are
-// dropped without a notice. showSteps: the step view (RunDialogue).
+// dropped without a notice. options: the views the user asked for (RunDialogue).
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice, bool showSteps = false);
+                 const std::function<void(std::size_t)>& notice, const TRunOptions& options = {});

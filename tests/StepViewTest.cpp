@@ -27,7 +27,7 @@ protected:
         TScriptedHost host(answers);
         std::string report;
         try {
-            RunDialogue(SolverState, host, sep, steps);
+            RunDialogue(SolverState, host, sep, {.showSteps = steps});
         } catch (const std::exception& e) {
             report = ErrorReportText(e.what());
         }

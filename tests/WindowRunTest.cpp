@@ -100,11 +100,11 @@ TEST(WindowRunTest, APastedRunShowsTheStepsOfATypedOne)
         std::vector<std::string> pasted_;
     } pasted(answers);
     TSolverState s;
-    RunInWindow(s, pasted, ".", [](std::size_t) {}, true);
+    RunInWindow(s, pasted, ".", [](std::size_t) {}, {.showSteps = true});
 
     TScriptedHost typed(std::vector<std::optional<std::string>>(answers.begin(), answers.end()));
     TSolverState t;
-    RunDialogue(t, typed, ".", true);
+    RunDialogue(t, typed, ".", {.showSteps = true});
     ASSERT_EQ(typed.lines.size(), 13u + 15u + 17u); // input, steps, reduced system and verdict
     ExpectLines(pasted.lines, typed.lines);
 }

@@ -71,7 +71,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps)
                 AnnounceClosingLines(SolverState);
                 announced = true;
                 ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
-            }, showSteps != 0);
+            }, {.showSteps = showSteps != 0});
             if (!announced)
                 AnnounceClosingLines(SolverState);
         },

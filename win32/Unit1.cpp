@@ -247,7 +247,7 @@ void TForm1::Button2Click()
 {
     TPaneHost host(*this, sep_);
     RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
-                showSteps_);
+                {.showSteps = showSteps_});
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -84,7 +84,7 @@ void TForm1::Button2Click()
 {
     TMemoHost host(*this);
     RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
-                MenuItem1->isChecked());
+                {.showSteps = MenuItem1->isChecked()});
 }
 
 void TForm1::changeEvent(QEvent* event)
