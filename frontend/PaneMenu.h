@@ -9,3 +9,4 @@
 inline constexpr std::string_view CopyItemText = "Copiar";
 inline constexpr std::string_view SelectAllItemText = "Selecionar tudo";
 inline constexpr std::string_view ShowStepsItemText = "Mostrar as etapas";
+inline constexpr std::string_view CompareExactItemText = "Comparar com a aritm\u00e9tica exata";

@@ -1,7 +1,7 @@
 # Sourced by the Windows scripts: the packages they need, a wine of its own for
 # this run (a fresh prefix, quiet, without the .NET and HTML installers' prompts)
 # and GoogleTest built for mingw.
-windows_packages=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest xvfb xdotool)
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 fonts-wine googletest xvfb xdotool libboost-dev)
 windows_gtest=$PWD/build/windows-gtest/install
 
 WINEPREFIX=$(mktemp -d)
