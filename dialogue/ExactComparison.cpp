@@ -73,3 +73,18 @@ std::vector<std::string> ExactComparisonLines(const TRunResult& run, const TExac
     }
     return lines;
 }
+
+std::optional<std::vector<std::string>> ExactComparisonLines(const TExactComparison& comparison,
+                                                             const std::function<bool()>& keepGoing)
+{
+    const TTypedSystem& typed = comparison.typed;
+    const std::optional<TExactOutcome> exact = ExactOutcome(typed.n, typed.a, typed.b, keepGoing);
+    if (!exact)
+        return std::nullopt;
+    return ExactComparisonLines(comparison.run, *exact, comparison.sep);
+}
+
+std::vector<std::string> ExactComparisonLines(const TExactComparison& comparison)
+{
+    return *ExactComparisonLines(comparison, [] { return true; });
+}

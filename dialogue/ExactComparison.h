@@ -18,6 +18,8 @@
 #include "solver/ExactSolver.h"
 #include "solver/SolverState.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,3 +40,17 @@ struct TTypedSystem {
 // The section's lines, its empty first line included.
 std::vector<std::string> ExactComparisonLines(const TRunResult& run, const TExactOutcome& exact,
                                               std::string_view sep);
+
+// One run's comparison with all it needs, copied out of the run, so that it can
+// be worked out once the run has ended, on another thread if need be.
+struct TExactComparison {
+    TRunResult run;
+    TTypedSystem typed;
+    std::string sep;
+};
+
+// Its section's lines; nothing once keepGoing, asked between the steps of the
+// exact elimination, answers false.
+std::optional<std::vector<std::string>> ExactComparisonLines(const TExactComparison& comparison,
+                                                             const std::function<bool()>& keepGoing);
+std::vector<std::string> ExactComparisonLines(const TExactComparison& comparison);

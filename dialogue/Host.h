@@ -1,6 +1,8 @@
 #pragma once
 // What a run needs from whatever shows it: a modal prompt and the pane's lines.
 
+#include "dialogue/ExactComparison.h"
+
 #include <string>
 
 class THost {
@@ -12,4 +14,12 @@ public:
                                const std::string& defaultText) = 0;
     // Adds a new last line and brings it into view.
     virtual void AppendLine(const std::string& line) = 0;
+    // The exact comparison of a run that asked for it, after its last line.
+    // Here worked out and appended at once; a window may hold it and append
+    // its lines when they are ready, answering the user meanwhile.
+    virtual void AppendExactComparison(TExactComparison comparison)
+    {
+        for (const std::string& line : ExactComparisonLines(comparison))
+            AppendLine(line);
+    }
 };

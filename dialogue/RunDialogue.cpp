@@ -8,6 +8,8 @@
 #include "solver/Extended.h"
 #include "solver/Solver.h"
 
+#include <utility>
+
 namespace {
 
 class THostTranscript : public TTranscript {
@@ -65,7 +67,7 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep, const TRunO
     std::string line, answer;
     // The texts as typed, for the exact section: the stored binary64 values
     // are not what the user wrote.
-    TTypedSystem typed;
+    TTypedSystem typed{.n = n, .a = {}, .b = {}};
     const auto keep = [&](std::vector<TExactDecimal>& entries) {
         if (options.compareExact)
             entries.push_back(ExactDecimalFromText(answer, sep));
@@ -119,9 +121,6 @@ void RunDialogue(TSolverState& s, THost& host, std::string_view sep, const TRunO
     THostTranscript transcript(host, sep);
     BackSubstitute(s, transcript);
 
-    if (options.compareExact) {
-        const TExactOutcome exact = ExactOutcome(n, typed.a, typed.b);
-        for (const std::string& exactLine : ExactComparisonLines(RunResultOf(s), exact, sep))
-            host.AppendLine(exactLine);
-    }
+    if (options.compareExact)
+        host.AppendExactComparison({RunResultOf(s), std::move(typed), std::string(sep)});
 }

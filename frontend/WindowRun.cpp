@@ -24,6 +24,7 @@ void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
         RunDialogue(s, host, sep, options);
     } catch (...) {
         host.Flush();
+        host.TakeExactComparison();
         throw;
     }
     host.Flush();

@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The lines go to the pane together (HandLines), before each prompt and when
@@ -20,8 +22,14 @@
 class TBatchingHost : public TPastingHost {
 public:
     void AppendLine(const std::string& line) final { pending_.push_back(line); }
+    // Held for the window, which works it out without holding up its user
+    // (TBackgroundComparison, or in slices on the page).
+    void AppendExactComparison(TExactComparison comparison) final { comparison_ = std::move(comparison); }
     // Hands the held lines to the pane, if there are any.
     void Flush();
+    // The exact comparison the run asked for, once it has ended; nothing when
+    // it did not ask or ended with an error.
+    std::optional<TExactComparison> TakeExactComparison() { return std::exchange(comparison_, std::nullopt); }
 
 protected:
     virtual void HandLines(const std::vector<std::string>& lines) = 0;
@@ -34,6 +42,7 @@ private:
                              const TPasteSite& site) final;
 
     std::vector<std::string> pending_;
+    std::optional<TExactComparison> comparison_;
 };
 
 // RunDialogue through host; its lines are in the pane before an error leaves

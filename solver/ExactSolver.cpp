@@ -51,6 +51,13 @@ TRow ScaledRow(int n, int i, const std::vector<TExactDecimal>& a, const std::vec
 
 TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b)
 {
+    return *ExactOutcome(n, a, b, [] { return true; });
+}
+
+std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal>& a,
+                                          const std::vector<TExactDecimal>& b,
+                                          const std::function<bool()>& keepGoing)
+{
     const auto u = [](int k) { return static_cast<std::size_t>(k); };
     TPowersOfTen powerOfTen;
     std::vector<TRow> m;
@@ -76,6 +83,8 @@ TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std
         for (int i = rank + 1; i < n; ++i) {
             TRow& row = m[u(i)];
             for (int j = k + 1; j <= n; ++j) {
+                if (!keepGoing())
+                    return std::nullopt;
                 product = pivot * row[u(j)];
                 product -= row[u(k)] * pivotRow[u(j)];
                 DivideExactly(row[u(j)], product, previous);
@@ -102,6 +111,8 @@ TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std
     std::vector<TExactInteger>& X = outcome.numerators;
     X.resize(u(n));
     for (int i = n - 1; i >= 0; --i) {
+        if (!keepGoing())
+            return std::nullopt;
         const TRow& row = m[u(i)];
         product = det * row[u(n)];
         for (int j = i + 1; j < n; ++j)

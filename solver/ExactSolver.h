@@ -7,6 +7,8 @@
 #include "solver/ExactInteger.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // digits × 10^exponent, exactly; digits carries the sign.
@@ -30,3 +32,9 @@ struct TExactOutcome {
 // fraction-free elimination (every division exact, every entry a minor of the
 // scaled matrix), so the sizes grow linearly with the step, not exponentially.
 TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b);
+
+// The same, asking keepGoing before each entry's update (a system of long or
+// widely spread numbers can take minutes): nothing once it answers false.
+std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal>& a,
+                                          const std::vector<TExactDecimal>& b,
+                                          const std::function<bool()>& keepGoing);
