@@ -4,6 +4,7 @@
 
 #include "dialogue/RunErrors.h"
 #include "dialogue/RunDialogue.h"
+#include "frontend/PasteRule.h"
 #include "frontend/WindowRun.h"
 #include "ScriptedHost.h"
 #include "solver/Extended.h"
@@ -107,6 +108,52 @@ TEST(WindowRunTest, APastedRunShowsTheStepsOfATypedOne)
     RunDialogue(t, typed, ".", {.showSteps = true});
     ASSERT_EQ(typed.lines.size(), 13u + 15u + 17u); // input, steps, reduced system and verdict
     ExpectLines(pasted.lines, typed.lines);
+}
+
+// A block pasted at the order prompt, the exact comparison asked for: the
+// paste rule reads it as without, and the window is handed the comparison to
+// work out only when the run ended.
+TEST(WindowRunTest, APastedBlockAndTheExactComparison)
+{
+    SetExtendedControlWord();
+    class TBlockHost : public TBatchingHost {
+    public:
+        explicit TBlockHost(std::string block) : block_(std::move(block)) {}
+        std::vector<std::string> lines;
+
+    protected:
+        void HandLines(const std::vector<std::string>& handed) override
+        {
+            lines.insert(lines.end(), handed.begin(), handed.end());
+        }
+        TPromptResult Ask(const std::string&, const std::string&, const std::string& defaultText,
+                          const TPasteSite& site) override
+        {
+            if (block_.empty())
+                return {defaultText, {}};
+            return PastedResult(*PasteAnswers(std::exchange(block_, {}), "", "", site));
+        }
+
+    private:
+        std::string block_;
+    };
+    // The order's row with empty cells, then [A|b].
+    TBlockHost whole("2\t\t\n2\t1\t0.3\n1\t3\t0.1\n");
+    TSolverState s;
+    RunInWindow(s, whole, ".", [](std::size_t) {}, {.compareExact = true});
+    EXPECT_EQ(whole.lines.back(), "x[2]= -0.02");
+    const std::optional<TExactComparison> comparison = whole.TakeExactComparison();
+    ASSERT_TRUE(comparison.has_value());
+    const std::vector<std::string> section = ExactComparisonLines(*comparison);
+    ExpectLines(std::vector<std::string>(section.begin() + 2, section.begin() + 4), {"x[1]= 0.16", "x[2]= -0.02"});
+    EXPECT_FALSE(whole.TakeExactComparison().has_value()); // once
+
+    // An empty cell is an empty answer: the run ends there, with nothing to compare.
+    TBlockHost holed("1\t\t\n\t4\t6");
+    TSolverState t;
+    EXPECT_THROW(RunInWindow(t, holed, ".", [](std::size_t) {}, {.compareExact = true}), EConvertError);
+    EXPECT_EQ(holed.lines.back(), "a[1,1]= 1");
+    EXPECT_FALSE(holed.TakeExactComparison().has_value());
 }
 
 } // namespace
