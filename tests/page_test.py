@@ -33,6 +33,10 @@ CONSOLE = None
 
 ORDER_2 = ["2", "1", "2", "3", "4", "5", "6"]
 ORDER_3 = ["3", "2", "1", "-1", "-3", "-1", "2", "-2", "1", "2", "8", "-11", "-3"]
+# The exact comparison's two examples: a solution with the error of each x,
+# and a verdict that rounding changed.
+EXACT_SOLUTION = ["2", "2", "1", "1", "3", "0.3", "0.1"]
+EXACT_VERDICT = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "6", "15", "24"]
 # x = [0, 1]; then a system whose zero diagonal rows read the x[2] it left.
 KEEPS_X = ["2", "1", "0", "0", "1", "0", "1"]
 READS_X = ["2", "0", "1", "0", "0", "1", "0"]
@@ -377,9 +381,14 @@ class PageTest(unittest.TestCase):
             self.driver.set_window_size(1000, 700)
 
     # The pane's own menu: "Copiar", "Selecionar tudo" and the checkable
-    # "Mostrar as etapas", off at start, by a right click, Shift+F10, the
-    # context-menu key or a long press; on, the next run shows its steps as
-    # gauss-console --steps does.
+    # "Mostrar as etapas" and "Comparar com a aritmética exata", off at start,
+    # by a right click, Shift+F10, the context-menu key or a long press; on, the
+    # next run shows its steps as gauss-console --steps does, or its exact
+    # comparison as gauss-console --exact does.
+    MENU_OFF = [["menuitem", "Copiar", None], ["menuitem", "Selecionar tudo", None],
+                ["menuitemcheckbox", "Mostrar as etapas", "false"],
+                ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "false"]]
+
     def MenuItems(self):
         """Each item of the open menu as a screen reader gets it: role, name, checked; or None."""
         if self.Script("return document.getElementById('PaneMenu').hidden"):
@@ -389,8 +398,7 @@ class PageTest(unittest.TestCase):
 
     def test_the_panes_menu_shows_the_steps(self):
         memo = self.driver.find_element(By.ID, "Memo1")
-        off = [["menuitem", "Copiar", None], ["menuitem", "Selecionar tudo", None],
-               ["menuitemcheckbox", "Mostrar as etapas", "false"]]
+        off = self.MENU_OFF
         ActionChains(self.driver).context_click(memo).perform()
         self.assertEqual(self.MenuItems(), off)
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "PaneMenuCopy")
@@ -413,7 +421,7 @@ class PageTest(unittest.TestCase):
         memo.click()
         shift_f10.perform()
         self.assertEqual(self.MenuItems(), off)
-        self.driver.switch_to.active_element.send_keys(Keys.END, Keys.ENTER)
+        self.driver.switch_to.active_element.send_keys(Keys.END, Keys.UP, Keys.ENTER)
         self.assertIsNone(self.MenuItems())
         answers = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"]
         self.Run(answers)
@@ -432,6 +440,101 @@ class PageTest(unittest.TestCase):
         self.Paste()
         self.assertEqual(self.Script("const t = document.getElementById('Pasted'); t.remove(); return t.value"),
                          "\n".join(expected))
+        # Chosen again, it is off, and the next run shows no steps.
+        self.Choose("PaneMenuSteps")
+        self.assertEqual(self.MenuItemsOnce()[2], off[2])
+        self.driver.find_element(By.ID, "Button1").click()
+        self.Run(answers)
+        self.assertLines(self.Pane(), Console(answers)[0])
+
+    def Choose(self, item):
+        """Opens the menu by a right click on the pane and clicks the item."""
+        ActionChains(self.driver).context_click(self.driver.find_element(By.ID, "Memo1")).perform()
+        self.driver.find_element(By.ID, item).click()
+        self.assertIsNone(self.MenuItems())
+
+    def MenuItemsOnce(self):
+        """The items of the menu opened by a right click and closed again by Esc."""
+        ActionChains(self.driver).context_click(self.driver.find_element(By.ID, "Memo1")).perform()
+        items = self.MenuItems()
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        return items
+
+    def WaitForSection(self, length):
+        """Until the pane holds length lines and no more are being worked out."""
+        self.wait.until(lambda d: len(self.Pane()) >= length and
+                        self.Script("return !document.getElementById('Memo1').hasAttribute('aria-busy')"))
+
+    def Announced(self):
+        return self.Script("return [...document.getElementById('Announcement').children].map((p) => p.textContent)")
+
+    def test_the_panes_menu_compares_with_exact_arithmetic(self):
+        self.assertEqual(self.MenuItemsOnce(), self.MENU_OFF)
+        self.Choose("PaneMenuExact")
+        self.assertEqual(self.MenuItemsOnce()[3], ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "true"])
+        expected = []
+        for answers, section in ((EXACT_SOLUTION, 6), (EXACT_VERDICT, 3)):
+            with self.subTest(order=answers[0]):
+                expected += Console(answers, options=["--exact"])[0]
+                self.Run(answers)
+                self.WaitForSection(len(expected))
+                self.assertLines(self.Pane(), expected)
+                self.assertEqual(self.Pane()[-section], "Em aritm\u00e9tica exata, com os valores digitados:")
+                # Read out when it comes, as the closing lines are.
+                self.assertEqual(self.Announced(), self.Pane()[-section:])
+        self.assertEqual(expected[-3:], ["Em aritm\u00e9tica exata, com os valores digitados:",
+                                         "Sistema compativel e indeterminado. ", "O arredondamento mudou o resultado."])
+        # Chosen again, it is off, and the next run ends with its last line.
+        self.Choose("PaneMenuExact")
+        self.assertEqual(self.MenuItemsOnce(), self.MENU_OFF)
+        self.Run(EXACT_SOLUTION)
+        self.WaitForSection(len(expected))
+        self.assertLines(self.Pane(), expected + Console(EXACT_SOLUTION)[0])
+        # With the steps as well: both, as the console gives them.
+        self.Choose("PaneMenuExact")
+        self.Choose("PaneMenuSteps")
+        self.driver.find_element(By.ID, "Button1").click()
+        self.Run(EXACT_VERDICT)
+        both = Console(EXACT_VERDICT, options=["--steps", "--exact"])[0]
+        self.WaitForSection(len(both))
+        self.assertLines(self.Pane(), both)
+
+    # Clicked as the comparison is being worked out (the pane busy), a button
+    # drops it: "Limpar" empties the pane for good, "Executar" starts the next
+    # run after the lines it has.
+    def ClickWhenBusy(self, button):
+        self.Script("const memo = document.getElementById('Memo1');"
+                    "const observer = new MutationObserver(() => {"
+                    "  if (memo.getAttribute('aria-busy') !== 'true') return;"
+                    "  observer.disconnect();"
+                    "  window.paneWhenClicked = memo.value;"
+                    "  document.getElementById(arguments[0]).click();"
+                    "});"
+                    "observer.observe(memo, {attributes: true, attributeFilter: ['aria-busy']});", button)
+
+    def test_limpar_while_the_comparison_is_worked_out_drops_it(self):
+        self.Choose("PaneMenuExact")
+        self.ClickWhenBusy("Button1")
+        self.Run(EXACT_SOLUTION)
+        self.WaitForSection(1)
+        self.assertLines(self.Script("return window.paneWhenClicked").split("\n"), Console(EXACT_SOLUTION)[0])
+        self.assertEqual(self.Pane(), [""])
+        # The next run is whole, its comparison included.
+        self.Run(EXACT_VERDICT)
+        self.WaitForSection(1)
+        self.assertLines(self.Pane(), Console(EXACT_VERDICT, options=["--exact"])[0])
+
+    def test_executar_while_the_comparison_is_worked_out_drops_it_and_runs(self):
+        self.Choose("PaneMenuExact")
+        self.ClickWhenBusy("Button2")
+        self.Execute()
+        self.Type(EXACT_SOLUTION, Labels(2))
+        self.WaitForPrompt("Ordem")
+        self.Type(EXACT_VERDICT, Labels(3))
+        self.wait.until(lambda d: self.PromptLabel() is None)
+        expected = Console(EXACT_SOLUTION)[0] + Console(EXACT_VERDICT, options=["--exact"])[0]
+        self.WaitForSection(len(expected))
+        self.assertLines(self.Pane(), expected)
 
 
 def main():

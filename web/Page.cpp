@@ -5,9 +5,12 @@
 // one TSolverState, which lives as long as the page, and echoed into Memo1;
 // the reduced system and the solution or a verdict follow, and those closing
 // lines are read out as well. An error ends the run here with the error
-// report; the lines and the state stay. "Limpar" is the script's alone: it
-// empties the pane.
+// report; the lines and the state stay. With "Comparar com a aritmética
+// exata" on, the exact comparison follows, worked out in slices with the
+// browser's turn between them, and read out when its lines come. "Limpar" is
+// the script's alone: it empties the pane (and drops a comparison under way).
 
+#include "dialogue/ExactComparison.h"
 #include "dialogue/NumberText.h"
 #include "frontend/ApplicationTitle.h"
 #include "frontend/ErrorReport.h"
@@ -22,6 +25,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +58,37 @@ void AnnounceClosingLines(const TSolverState& s)
         AnnounceLastLines(closing);
 }
 
+// The browser has its turn at the first step, so that the run's lines show
+// before the work starts, and then every SliceMilliseconds: long enough that
+// the turns cost little, short enough that the page answers at once. The
+// section is dropped when the user empties the pane or starts another run
+// meanwhile.
+constexpr double SliceMilliseconds = 40;
+
+void AppendExactComparison(const TExactComparison& comparison)
+{
+    bool first = true;
+    double sliceStart = 0;
+    const std::optional<std::vector<std::string>> lines = ExactComparisonLines(comparison, [&] {
+        if (!first && emscripten_get_now() - sliceStart < SliceMilliseconds)
+            return true;
+        first = false;
+        const bool wanted = GiveThePageItsTurn();
+        sliceStart = emscripten_get_now();
+        return wanted;
+    });
+    if (!lines)
+        return;
+    AppendPaneLines(*lines);
+    // Read out as the closing lines are, without the empty line before them.
+    AnnounceLastLines(static_cast<int>(lines->size()) - 1);
+}
+
 } // namespace
 
-// showSteps: the pane menu's "Mostrar as etapas", as the run starts.
-extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps)
+// showSteps, compareExact: the pane menu's "Mostrar as etapas" and "Comparar
+// com a aritmética exata", as the run starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExact)
 {
     // The separator as it is now: the user may have changed the languages
     // since the last run.
@@ -71,9 +102,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps)
                 AnnounceClosingLines(SolverState);
                 announced = true;
                 ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
-            }, {.showSteps = showSteps != 0});
+            }, {.showSteps = showSteps != 0, .compareExact = compareExact != 0});
             if (!announced)
                 AnnounceClosingLines(SolverState);
+            if (const std::optional<TExactComparison> comparison = host.TakeExactComparison())
+                AppendExactComparison(*comparison);
         },
         [](const std::string& text) { ShowMessage(TMessageKind::Error, ApplicationTitle(), text); });
 }

@@ -33,6 +33,7 @@ EM_ASYNC_JS(void, JsShowMessage, (int kind, const char* title, const char* text)
     await Module.page.showMessage(kind, UTF8ToString(title), UTF8ToString(text));
 });
 EM_JS(void, JsAnnounceLastLines, (int count), { Module.page.announceLastLines(count); });
+EM_ASYNC_JS(int, JsGiveThePageItsTurn, (), { return await Module.page.giveThePageItsTurn(); });
 EM_JS(char*, JsLocaleDecimalPoint, (), { return allocateUTF8(Module.page.localeDecimalPoint()); });
 EM_JS(char*, JsPageFileName, (), { return allocateUTF8(Module.page.fileName()); });
 
@@ -77,6 +78,8 @@ void ShowMessage(TMessageKind kind, const std::string& title, const std::string&
 }
 
 void AnnounceLastLines(int count) { JsAnnounceLastLines(count); }
+
+bool GiveThePageItsTurn() { return JsGiveThePageItsTurn() != 0; }
 
 std::string LocaleDecimalPoint() { return Take(JsLocaleDecimalPoint()); }
 std::string PageFileName() { return Take(JsPageFileName()); }

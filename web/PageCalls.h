@@ -35,6 +35,11 @@ void ShowMessage(TMessageKind kind, const std::string& title, const std::string&
 // which a screen reader reads out once the user is idle.
 void AnnounceLastLines(int count);
 
+// Gives the browser its turn (its events, a repaint) in the middle of a run's
+// exact comparison; false once the user has emptied the pane or started another
+// run meanwhile, when the comparison is no longer wanted.
+bool GiveThePageItsTurn();
+
 // The decimal point of the first of the user's languages whose decimal point
 // is one character, else the browser interface's (maybe empty or longer than
 // one character), as Intl formats 1.5; and the page's file name from its

@@ -182,21 +182,46 @@ var Module = (function () {
     return decodeURIComponent(location.pathname.split('/').pop());
   }
 
+  // A run's exact comparison is worked out after its lines, giving the page
+  // its turn between slices; "Limpar" or "Executar" meanwhile drops it (its
+  // lines never come). Until then the pane is busy: more lines may come.
+  let comparing = false, comparisonWanted = false;
+  function giveThePageItsTurn() {
+    comparing = true;
+    memo.setAttribute('aria-busy', 'true');
+    return new Promise((resolve) => setTimeout(() => {
+      comparing = false;
+      resolve(comparisonWanted ? 1 : 0);
+    }, 0));
+  }
+
   button1.addEventListener('click', () => {
+    comparisonWanted = false;
     memo.value = '';
   });
-  // Its "Mostrar as etapas" is read as each run starts (pane_menu.js).
+  // Its items are read as each run starts (pane_menu.js).
   const paneMenu = PaneMenu(memo);
   // One run at a time: the prompts are modal, and a click that still reaches
-  // the button while a run waits starts nothing.
-  let running = false;
+  // the button while a run waits starts nothing. The module takes one call at
+  // a time, so a click while a comparison is worked out stops it and starts
+  // the run once it has stopped.
+  let run = null;
+  function execute() {
+    comparisonWanted = true;
+    const options = [paneMenu.showSteps() ? 1 : 0, paneMenu.compareExact() ? 1 : 0];
+    run = Promise.resolve(Module.ccall('Button2Click', null, ['number', 'number'], options, { async: true }))
+      .finally(() => {
+        run = null;
+        memo.removeAttribute('aria-busy');
+      });
+  }
   button2.addEventListener('click', () => {
-    if (running)
-      return;
-    running = true;
-    Promise.resolve(Module.ccall('Button2Click', null, ['number'], [paneMenu.showSteps() ? 1 : 0], { async: true })).finally(() => {
-      running = false;
-    });
+    if (!run) {
+      execute();
+    } else if (comparing && comparisonWanted) {
+      comparisonWanted = false;
+      run.then(execute);
+    }
   });
 
   return {
@@ -209,6 +234,7 @@ var Module = (function () {
       closePrompt: closePrompt,
       showMessage: showMessage,
       announceLastLines: announceLastLines,
+      giveThePageItsTurn: giveThePageItsTurn,
       localeDecimalPoint: () => decimalPoint,
       fileName: fileName,
     },

@@ -1,23 +1,19 @@
 // The pane's context menu, built by the page: "Copiar", "Selecionar tudo" and
-// the checkable "Mostrar as etapas" (off when the page opens, kept while it
-// stays open, never stored). It opens where the browser would open its own:
-// a right click, the context-menu key, Shift+F10, a long press on a touch
-// screen. Arrow keys, Home and End move in it, Enter or Space chooses, Esc or
-// Tab closes it, and the focus goes back to the pane. Styled through the
-// element's style, which the page's content security policy allows, unlike a
-// style attribute. Returns what a run asks of it.
+// the checkable "Mostrar as etapas" and "Comparar com a aritmética exata" (off
+// when the page opens, kept while it stays open, never stored). It opens where
+// the browser would open its own: a right click, the context-menu key,
+// Shift+F10, a long press on a touch screen. Arrow keys, Home and End move in
+// it, Enter or Space chooses, Esc or Tab closes it, and the focus goes back to
+// the pane. Its looks are the page's style sheet's (#PaneMenu), dark theme and
+// touch screen included. Returns what a run asks of it.
 function PaneMenu(pane) {
   'use strict';
   const menu = document.createElement('div');
   menu.id = 'PaneMenu';
   menu.setAttribute('role', 'menu');
   menu.hidden = true;
-  Object.assign(menu.style, {
-    position: 'fixed', zIndex: '10', minWidth: '160px', padding: '2px', background: '#f0f0f0',
-    border: '1px solid #a0a0a0', boxShadow: '2px 2px 4px rgba(0, 0, 0, 0.3)',
-    font: '12px "Segoe UI", Tahoma, "DejaVu Sans", sans-serif', color: '#000',
-  });
-  let steps = false, selection = [0, 0];
+  const checked = { steps: false, exact: false };
+  let selection = [0, 0];
 
   function item(id, role, text, action) {
     const element = document.createElement('div');
@@ -26,36 +22,46 @@ function PaneMenu(pane) {
     element.tabIndex = -1;
     // The check mark is shown, not read: aria-checked tells it.
     const mark = document.createElement('span');
+    mark.className = 'mark';
     mark.setAttribute('aria-hidden', 'true');
-    Object.assign(mark.style, { display: 'inline-block', width: '20px', textAlign: 'center' });
     element.append(mark, text);
-    Object.assign(element.style, { padding: '4px 24px 4px 4px', cursor: 'default', whiteSpace: 'nowrap',
-                                   outline: 'none' });
-    element.addEventListener('focus', () => { element.style.background = '#cce8ff'; });
-    element.addEventListener('blur', () => { element.style.background = ''; });
     element.addEventListener('mousemove', () => element.focus());
-    element.addEventListener('click', () => choose(action));
+    // A disabled item stays as it is, and so does the menu.
+    element.addEventListener('click', () => {
+      if (element.getAttribute('aria-disabled') !== 'true')
+        choose(action);
+    });
     menu.appendChild(element);
     return element;
+  }
+  function checkItem(id, text, name) {
+    const element = item(id, 'menuitemcheckbox', text, () => { checked[name] = !checked[name]; });
+    return () => {
+      element.setAttribute('aria-checked', String(checked[name]));
+      element.firstChild.textContent = checked[name] ? '\u2713' : '';
+    };
   }
   // The pane has the focus and its selection back when an action runs.
   const copy = item('PaneMenuCopy', 'menuitem', 'Copiar', () => document.execCommand('copy'));
   item('PaneMenuSelectAll', 'menuitem', 'Selecionar tudo', () => pane.select());
   const line = document.createElement('div');
   line.setAttribute('role', 'separator');
-  Object.assign(line.style, { borderTop: '1px solid #c0c0c0', margin: '3px 2px' });
   menu.appendChild(line);
-  const stepsItem = item('PaneMenuSteps', 'menuitemcheckbox', 'Mostrar as etapas', () => { steps = !steps; });
+  const marks = [checkItem('PaneMenuSteps', 'Mostrar as etapas', 'steps'),
+                 checkItem('PaneMenuExact', 'Comparar com a aritmética exata', 'exact')];
   const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
   function show() {
-    stepsItem.setAttribute('aria-checked', String(steps));
-    stepsItem.firstChild.textContent = steps ? '\u2713' : '';
+    for (const mark of marks)
+      mark();
     copy.setAttribute('aria-disabled', String(selection[0] === selection[1]));
-    copy.style.color = selection[0] === selection[1] ? '#6d6d6d' : '';
   }
   document.body.appendChild(menu);
 
   function open(x, y) {
+    clearTimeout(press);
+    // Opened under a finger (a long press): its lift must not choose the item
+    // it lands on, nor take the focus out of the menu.
+    liftIgnored = fingers > 0;
     selection = [pane.selectionStart, pane.selectionEnd];
     show();
     menu.hidden = false;
@@ -96,7 +102,7 @@ function PaneMenu(pane) {
     }
   });
   // A long press where the browser gives no contextmenu event for it.
-  let press = null;
+  let press = null, fingers = 0, liftIgnored = false;
   pane.addEventListener('touchstart', (event) => {
     const touch = event.touches[0];
     clearTimeout(press);
@@ -104,6 +110,18 @@ function PaneMenu(pane) {
   }, { passive: true });
   for (const name of ['touchend', 'touchmove', 'touchcancel'])
     pane.addEventListener(name, () => clearTimeout(press), { passive: true });
+  document.addEventListener('touchstart', (event) => {
+    fingers = event.touches.length;
+  }, { capture: true, passive: true });
+  // A lift cancelled makes no mouse events and no click of it.
+  for (const name of ['touchend', 'touchcancel'])
+    document.addEventListener(name, (event) => {
+      fingers = event.touches.length;
+      if (liftIgnored && event.cancelable)
+        event.preventDefault();
+      if (fingers === 0)
+        liftIgnored = false;
+    }, { capture: true, passive: false });
 
   menu.addEventListener('keydown', (event) => {
     const at = items.indexOf(document.activeElement);
@@ -128,5 +146,5 @@ function PaneMenu(pane) {
   window.addEventListener('blur', close);
   window.addEventListener('resize', close);
 
-  return { showSteps: () => steps };
+  return { showSteps: () => checked.steps, compareExact: () => checked.exact };
 }
