@@ -11,6 +11,19 @@ using TExactInteger = boost::multiprecision::mpz_int;
 using TExactInteger = boost::multiprecision::cpp_int;
 #endif
 
+#include <cstdint>
+
+// v mod p in [0, p), for v of either sign.
+inline std::uint32_t ResidueOf(const TExactInteger& v, std::uint32_t p)
+{
+#if defined(GAUSS_EXACT_GMP)
+    return static_cast<std::uint32_t>(mpz_fdiv_ui(v.backend().data(), p));
+#else
+    const auto r = static_cast<std::uint32_t>(boost::multiprecision::integer_modulus(v, p));
+    return v.sign() < 0 && r != 0 ? p - r : r;
+#endif
+}
+
 // q := a / d where d divides a exactly (GMP has a quicker division for that).
 inline void DivideExactly(TExactInteger& q, const TExactInteger& a, const TExactInteger& d)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -47,6 +48,220 @@ TRow ScaledRow(int n, int i, const std::vector<TExactDecimal>& a, const std::vec
     return row;
 }
 
+// The primes below 2^31, from the largest down: residues and their products
+// fit in 64 bits on every target, WebAssembly's included.
+class TPrimes {
+public:
+    std::uint32_t Next()
+    {
+        while (!IsPrime(--candidate_))
+            ;
+        return candidate_;
+    }
+
+private:
+    static std::uint64_t PowerMod(std::uint64_t base, std::uint64_t e, std::uint64_t p)
+    {
+        std::uint64_t result = 1;
+        for (base %= p; e > 0; e >>= 1, base = base * base % p)
+            if (e & 1)
+                result = result * base % p;
+        return result;
+    }
+    // Miller-Rabin with the bases 2, 7 and 61, which decide every n < 2^32.
+    static bool IsPrime(std::uint32_t n)
+    {
+        if (n % 2 == 0)
+            return false;
+        std::uint32_t d = n - 1;
+        int twos = 0;
+        for (; d % 2 == 0; d /= 2)
+            ++twos;
+        for (const std::uint64_t a : {2u, 7u, 61u}) {
+            std::uint64_t x = PowerMod(a, d, n);
+            if (x == 1 || x == n - 1)
+                continue;
+            bool composite = true;
+            for (int k = 1; k < twos && composite; ++k) {
+                x = x * x % n;
+                composite = x != n - 1;
+            }
+            if (composite)
+                return false;
+        }
+        return true;
+    }
+
+    std::uint32_t candidate_ = 0x80000000u;
+};
+
+std::uint64_t InverseMod(std::uint64_t a, std::uint64_t p)
+{
+    // Extended Euclid; a is not a multiple of p.
+    std::int64_t r0 = static_cast<std::int64_t>(p), r1 = static_cast<std::int64_t>(a % p), s0 = 0, s1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        s0 = std::exchange(s1, s0 - q * s1);
+    }
+    return static_cast<std::uint64_t>(s0 < 0 ? s0 + static_cast<std::int64_t>(p) : s0);
+}
+
+// An entry of the scaled [A|b], as a machine word where it fits in one (most
+// entries of most systems), so that its residues cost a division each.
+struct TEntry {
+    bool word;
+    bool negative;
+    std::uint64_t magnitude;
+    const TExactInteger* big;
+
+    std::uint64_t Residue(std::uint32_t p) const
+    {
+        if (!word)
+            return ResidueOf(*big, p);
+        const std::uint64_t r = magnitude % p;
+        return negative && r != 0 ? p - r : r;
+    }
+};
+
+std::vector<TEntry> EntriesOf(const std::vector<TRow>& m)
+{
+    std::vector<TEntry> entries;
+    for (const TRow& row : m)
+        for (const TExactInteger& v : row) {
+            TEntry e{false, v.sign() < 0, 0, &v};
+            if (v.is_zero() || msb(abs(v)) < 64) {
+                e.word = true;
+                e.magnitude = v.is_zero() ? 0 : TExactInteger(abs(v)).convert_to<std::uint64_t>();
+            }
+            entries.push_back(e);
+        }
+    return entries;
+}
+
+// det and X = det·x of the scaled system modulo p, by elimination in the
+// field of p's residues; nothing when p divides det.
+std::optional<std::vector<std::uint64_t>> SolveModulo(const std::vector<TEntry>& entries, int n, std::uint32_t p)
+{
+    const auto u = [](int k) { return static_cast<std::size_t>(k); };
+    const std::size_t width = u(n + 1);
+    std::vector<std::uint64_t> r(u(n) * width);
+    for (std::size_t k = 0; k < r.size(); ++k)
+        r[k] = entries[k].Residue(p);
+    std::uint64_t det = 1;
+    for (int k = 0; k < n; ++k) {
+        int q = k;
+        while (q < n && r[u(q) * width + u(k)] == 0)
+            ++q;
+        if (q == n)
+            return std::nullopt;
+        if (q != k) {
+            std::swap_ranges(r.begin() + static_cast<std::ptrdiff_t>(u(q) * width),
+                             r.begin() + static_cast<std::ptrdiff_t>(u(q + 1) * width),
+                             r.begin() + static_cast<std::ptrdiff_t>(u(k) * width));
+            det = p - det;
+        }
+        const std::uint64_t pivot = r[u(k) * width + u(k)];
+        det = det * pivot % p;
+        const std::uint64_t inverse = InverseMod(pivot, p);
+        for (int j = k; j <= n; ++j)
+            r[u(k) * width + u(j)] = r[u(k) * width + u(j)] * inverse % p;
+        for (int i = k + 1; i < n; ++i) {
+            const std::uint64_t f = r[u(i) * width + u(k)];
+            if (f == 0)
+                continue;
+            for (int j = k; j <= n; ++j)
+                r[u(i) * width + u(j)] = (r[u(i) * width + u(j)] + (p - f) * r[u(k) * width + u(j)]) % p;
+        }
+    }
+    // X[0..n-1], then det.
+    std::vector<std::uint64_t> X(u(n) + 1);
+    for (int i = n - 1; i >= 0; --i) {
+        std::uint64_t v = r[u(i) * width + u(n)];
+        for (int j = i + 1; j < n; ++j)
+            v = (v + (p - r[u(i) * width + u(j)]) * X[u(j)]) % p;
+        X[u(i)] = v;
+    }
+    for (int i = 0; i < n; ++i)
+        X[u(i)] = X[u(i)] * det % p;
+    X[u(n)] = det;
+    return X;
+}
+
+// Bits enough for twice Hadamard's bound of the scaled [A|b]: every n × n minor,
+// det and each X[i] (Cramer) among them, is at most the product of its rows'
+// lengths.
+std::size_t MinorBits(const std::vector<TRow>& m)
+{
+    std::size_t bits = 2;
+    TExactInteger squares;
+    for (const TRow& row : m) {
+        squares = 0;
+        for (const TExactInteger& v : row)
+            squares += v * v;
+        if (!squares.is_zero())
+            bits += msb(squares) / 2 + 1;
+    }
+    return bits;
+}
+
+// The solution of a non-singular scaled system by its residues modulo enough
+// primes, put together by the Chinese remainder theorem; nothing when det is 0
+// (the residues of every prime say so, as many as would have been needed).
+// Word arithmetic throughout: many times quicker than elimination in big
+// integers, where a big integer's division is its dearest step.
+std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TRow>& m, int n,
+                                                            const std::function<bool()>& keepGoing)
+{
+    const std::size_t needed = MinorBits(m);
+    const std::vector<TEntry> entries = EntriesOf(m);
+    TPrimes primes;
+    // Mixed-radix accumulation: value = value + modulus · t, t chosen so that
+    // value ≡ residue (mod p), for det and every X[i] alike.
+    std::vector<TExactInteger> values(static_cast<std::size_t>(n) + 1);
+    TExactInteger modulus = 1;
+    std::size_t goodBits = 0, badBits = 0;
+    bool any = false;
+    while (goodBits < needed) {
+        if (!keepGoing())
+            return std::nullopt;
+        const std::uint32_t p = primes.Next();
+        const std::optional<std::vector<std::uint64_t>> residues = SolveModulo(entries, n, p);
+        if (!residues) {
+            // det ≡ 0 (mod p): a product of such primes beyond the bound means det = 0.
+            badBits += 30;
+            if (badBits >= needed && !any)
+                return std::optional<TExactOutcome>{};
+            continue;
+        }
+        any = true;
+        const std::uint64_t inverse = InverseMod(ResidueOf(modulus, p), p);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const std::uint64_t now = ResidueOf(values[k], p);
+            const std::uint64_t t = ((*residues)[k] + p - now) % p * inverse % p;
+            if (t != 0)
+                values[k] += modulus * static_cast<std::uint32_t>(t);
+        }
+        modulus *= p;
+        goodBits += 30; // every prime here is above 2^30
+    }
+    // From [0, modulus) to the symmetric range, where the true values lie.
+    const TExactInteger half = modulus >> 1;
+    for (TExactInteger& v : values)
+        if (v > half)
+            v -= modulus;
+    TExactOutcome outcome;
+    outcome.denominator = values.back();
+    values.pop_back();
+    outcome.numerators = std::move(values);
+    if (outcome.denominator < 0) {
+        outcome.denominator = -outcome.denominator;
+        for (TExactInteger& v : outcome.numerators)
+            v = -v;
+    }
+    return std::optional<TExactOutcome>{std::move(outcome)};
+}
+
 } // namespace
 
 TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b)
@@ -64,6 +279,14 @@ std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal
     m.reserve(u(n));
     for (int i = 0; i < n; ++i)
         m.push_back(ScaledRow(n, i, a, b, powerOfTen));
+
+    // A non-singular A, the common case, by residues; a singular one by
+    // elimination, whose ranks give the verdict.
+    std::optional<std::optional<TExactOutcome>> byResidues = SolveByResidues(m, n, keepGoing);
+    if (!byResidues)
+        return std::nullopt;
+    if (*byResidues)
+        return std::move(**byResidues);
 
     // Fraction-free (Bareiss) elimination to row echelon form over A's columns,
     // b's column carried along. After a pivot at (r, k) every entry of the rows
