@@ -280,6 +280,30 @@ TEST_F(ConsoleTest, StepsOnRequest)
     }
 }
 
+// --exact: the comparison after each run's last line, with --steps too, in the
+// run's separator; none after a run that fails.
+TEST_F(ConsoleTest, ExactComparisonOnRequest)
+{
+    const std::string input = "2\n2\n1\n1\n3\n0.3\n0.1\n";
+    const std::string plain = Run(input).out;
+    const std::string section = "\nEm aritm\u00e9tica exata, com os valores digitados:\nx[1]= 0.16\nx[2]= -0.02\n"
+                                "Erro de cada x calculado (calculado - exato):\n"
+                                "x[1]: 3.33066907387547E-18\nx[2]: 3.05311331771918E-18\n";
+    EXPECT_EQ(Run(input, {"--exact"}).out, plain + section);
+    EXPECT_EQ(Run(input + input, {"--exact"}).out, plain + section + plain + section);
+    const std::string steps = Run(input, {"--steps"}).out;
+    EXPECT_EQ(Run(input, {"--exact", "--steps"}).out, steps + section);
+    EXPECT_EQ(Run(input, {"--steps", "--exact"}).out, steps + section);
+
+    const TResult comma = Run("2\n2\n1\n1\n3\n0,3\n0,1\n", {"--exact", "--decimal-separator=,"});
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_NE(comma.out.find("\nx[1]: 3,33066907387547E-18\n"), std::string::npos);
+
+    const TResult failed = Run("1\n0\nx\n", {"--exact"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out.find("exata"), std::string::npos);
+}
+
 TEST_F(ConsoleTest, OnATerminalEachEchoShowsBeforeTheNextPrompt)
 {
     // Standard output and error on one terminal: the transcript is buffered,
@@ -334,7 +358,7 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
                                       "from a file or a pipe a Ctrl+Z byte is a character"};
     const std::string help = Flattened(Run("", {"--help"}).out);
     for (const char* phrase : {"0 when the input ended", "1 when a run ended with an", "2 for bad arguments",
-                               "3 when the input could", "-h, --help", "--steps"})
+                               "3 when the input could", "-h, --help", "--steps", "--exact"})
         EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
     const std::string man = Flattened(ReadFile(GAUSS_MAN_PAGE));
     ASSERT_FALSE(man.empty()) << GAUSS_MAN_PAGE;
@@ -343,6 +367,7 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
         EXPECT_NE(man.find(phrase), std::string::npos) << "man page: " << phrase;
     }
     EXPECT_NE(man.find(".B \\-\\-steps"), std::string::npos) << "man page: --steps";
+    EXPECT_NE(man.find(".B \\-\\-exact"), std::string::npos) << "man page: --exact";
 }
 
 // Ctrl+D at a prompt on a real terminal: the shell's next prompt starts a line
