@@ -102,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPasteCase{"cell_with_a_blank_inside", "R$ 1,50\t2\t5\n3\t4\t6", "", "", AtOrder,
                    TAnswers{"2", "R$ 1,50", "2", "3", "4", "5", "6"}},
         TPasteCase{"cells_as_they_stand", " 1 \t2\n", "", "", AtOther, TAnswers{" 1 ", "2"}},
+        // A tab anywhere makes every row cells: a row without one is one cell,
+        // its blanks inside it, which the run then rejects.
+        TPasteCase{"a_row_without_a_tab_is_one_cell", "1\t2\r\n3 4\r\n", "", "", AtOrder,
+                   TAnswers{"1", "2", "3 4"}},
         TPasteCase{"row_of_empty_cells_dropped", "\t\t\n1\t2\t5\n \t\t\n3\t4\t6\n\t\t\n", "", "", AtOrder,
                    TAnswers{"2", "1", "2", "3", "4", "5", "6"}},
         TPasteCase{"empty_cells_off_the_shape", "1\t\t2\t5\n3\t4\t\t6", "", "", AtOrder,
