@@ -447,6 +447,36 @@ class PageTest(unittest.TestCase):
         self.Run(answers)
         self.assertLines(self.Pane(), Console(answers)[0])
 
+    def test_copiar_without_a_selection_is_disabled_and_does_nothing(self):
+        self.Run(ORDER_2)
+        self.Copy("antes")
+        memo = self.driver.find_element(By.ID, "Memo1")
+        disabled = lambda: [self.driver.find_element(By.ID, item).get_attribute("aria-disabled")
+                            for item in ("PaneMenuCopy", "PaneMenuSelectAll")]
+        ActionChains(self.driver).context_click(memo).perform()
+        self.assertEqual(disabled(), ["true", None])
+        # Clicked, or Enter on it: the menu stays, the clipboard too.
+        self.driver.find_element(By.ID, "PaneMenuCopy").click()
+        self.assertEqual(self.MenuItems(), self.MENU_OFF)
+        self.driver.switch_to.active_element.send_keys(Keys.HOME, Keys.ENTER)
+        self.assertEqual(self.MenuItems(), self.MENU_OFF)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "PaneMenuCopy")
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.Script("const t = document.createElement('textarea'); t.id = 'Pasted'; document.body.append(t); t.focus()")
+        self.Paste()
+        self.assertEqual(self.Script("const t = document.getElementById('Pasted'); t.remove(); return t.value"),
+                         "antes")
+        # With a selection it is enabled.
+        self.Choose("PaneMenuSelectAll")
+        ActionChains(self.driver).context_click(memo).perform()
+        self.assertEqual(disabled(), ["false", None])
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.assertIsNone(self.MenuItems())
+        self.Script("const t = document.createElement('textarea'); t.id = 'Pasted'; document.body.append(t); t.focus()")
+        self.Paste()
+        self.assertEqual(self.Script("const t = document.getElementById('Pasted'); t.remove(); return t.value"),
+                         "\n".join(Console(ORDER_2)[0]))
+
     def Choose(self, item):
         """Opens the menu by a right click on the pane and clicks the item."""
         ActionChains(self.driver).context_click(self.driver.find_element(By.ID, "Memo1")).perform()

@@ -392,6 +392,54 @@ for (const engine of BROWSERS) {
       });
     }
 
+    // The pane's menu where a finger opens it: a long press near the pane's
+    // bottom puts it under the finger, whose lift chooses nothing; the focus
+    // is in the menu, its items as big as the page's other targets.
+    for (const viewport of VIEWPORTS) {
+      it(`the pane's menu, as big as the other targets: ${viewport.name}`, async () => {
+        const page = await Page(viewport);
+        await page.Run(ORDER_2, {tap: Boolean(viewport.hasTouch)});
+        const memo = await page.Box('Memo1');
+        if (viewport.hasTouch) {
+          await page.page.touchscreen.touchStart(memo.left + 40, memo.bottom - 10);
+          await page.page.waitForFunction(() => !document.getElementById('PaneMenu').hidden);
+          await page.page.touchscreen.touchEnd();
+        } else {
+          await page.page.mouse.click(memo.left + 40, memo.bottom - 10, {button: 'right'});
+        }
+        // The browser's turn after the lift, for whatever the lift gives.
+        await page.Script(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+        const items = await page.Script(() => {
+          const menu = document.getElementById('PaneMenu');
+          return {open: !menu.hidden, focus: document.activeElement.id,
+                  items: [...menu.querySelectorAll('[role^=menuitem]')].map((e) => e.id)};
+        });
+        assert.equal(items.open, true, 'the menu is open');
+        assert.equal(items.focus, 'PaneMenuCopy');
+        const menuBox = await page.Box('PaneMenu');
+        assert.ok(menuBox.top <= memo.bottom - 10 && menuBox.bottom >= memo.bottom - 10, 'under the finger');
+        for (const id of items.items) {
+          // The menu is never scaled: its text is the size its style gives.
+          const box = {...await page.Box(id),
+                       font: await page.Script((i) => parseFloat(getComputedStyle(document.getElementById(i)).fontSize),
+                                               id)};
+          assert.ok(box.height >= 44 && box.font >= 16, `${id} is ${box.height} px high, its text ${box.font} px`);
+          assert.ok(box.left >= 0 && box.right <= (await page.Script(() => document.documentElement.clientWidth)));
+        }
+        // The keys work in it: down to "Selecionar tudo", Esc closes it.
+        await page.page.keyboard.press('ArrowDown');
+        assert.equal(await page.Script(() => document.activeElement.id), 'PaneMenuSelectAll');
+        await page.page.keyboard.press('Escape');
+        assert.deepEqual(await page.Script(() => [document.getElementById('PaneMenu').hidden,
+                                                  document.activeElement.id]), [true, 'Memo1']);
+        // Nothing was chosen: the next run is as the console gives it.
+        await page.Script(() => document.getElementById('Button1').click());
+        await page.Run(ORDER_2, {tap: Boolean(viewport.hasTouch)});
+        assertLines(await page.Pane(), Console(ORDER_2).lines);
+        await page.Close();
+      });
+    }
+
     it('the pane scrolls by the wheel, a swipe and the keys, with no bar on the form', async () => {
       for (const viewport of [DESKTOP, VIEWPORTS[0]]) {
         const page = await Page(viewport);
@@ -619,6 +667,28 @@ for (const engine of BROWSERS) {
           await page.WaitForMessage();
           all.push(...await colours(['MessageTitle', 'MessageText', 'MessageOk']));
           await page.CloseMessage();
+          // The pane's menu, each item focused and not, "Copiar" disabled
+          // (nothing selected) and enabled; in the dark, dark like the page.
+          const items = ['PaneMenuCopy', 'PaneMenuSelectAll', 'PaneMenuSteps', 'PaneMenuExact'];
+          const menuColours = async (state) => {
+            for (const focused of items) {
+              await page.Script((id) => document.getElementById(id).focus(), focused);
+              all.push(...(await colours(items)).map(([id, text, background]) =>
+                [`${id} ${state}${id === focused ? ', focused' : ''}`, text, background]));
+            }
+            await page.page.keyboard.press('Escape');
+          };
+          await page.page.type('#Memo1', 'nota');
+          await page.page.click('#Memo1', {button: 'right'});
+          assert.equal(await page.Script(() => document.getElementById('PaneMenuCopy').ariaDisabled), 'true');
+          const menu = await page.Script(() => getComputedStyle(document.getElementById('PaneMenu')).backgroundColor);
+          assert.equal(menu, form, 'the menu has the form\'s colour');
+          await menuColours('disabled');
+          await page.page.click('#Memo1', {button: 'right'});
+          await page.page.click('#PaneMenuSelectAll');
+          await page.page.click('#Memo1', {button: 'right'});
+          assert.equal(await page.Script(() => document.getElementById('PaneMenuCopy').ariaDisabled), 'false');
+          await menuColours('enabled');
           for (const [id, text, background] of all)
             assert.ok(Contrast(text, background) >= 4.5,
                       `${id}: ${text} on ${background} is ${Contrast(text, background).toFixed(2)}:1`);
