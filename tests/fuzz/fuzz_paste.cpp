@@ -11,6 +11,7 @@
 #include "frontend/PastingHost.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "ViewsProperty.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -84,11 +85,11 @@ struct TRun {
     bool operator==(const TRun&) const = default;
 };
 
-TRun Run(THost& host, std::vector<std::string>& lines, const char* sep)
+TRun Run(THost& host, std::vector<std::string>& lines, const char* sep, const TRunOptions& options = {})
 {
     SolverState = TSolverState{};
     try {
-        RunDialogue(SolverState, host, sep);
+        RunDialogue(SolverState, host, sep, options);
         return {lines, ""};
     } catch (const std::exception& e) {
         return {lines, ErrorMessage(e)};
@@ -149,8 +150,10 @@ public:
         return next_ < answers_.size() ? answers_[next_++] : defaultText;
     }
     void AppendLine(const std::string& line) override { lines.push_back(line); }
+    void AppendExactComparison(TExactComparison c) override { comparison = std::move(c); }
 
     std::vector<std::string> lines;
+    std::optional<TExactComparison> comparison;
 
 private:
     const TTexts& answers_;
@@ -187,5 +190,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TTypedHost typed(host.typed);
     Check(Run(typed, typed.lines, sep) == pastedRun);
+
+    // The same answers with each view: the pasted run's transcript and the view.
+    TTypedHost steps(host.typed), exact(host.typed);
+    const TRun stepsRun = Run(steps, steps.lines, sep, {.showSteps = true});
+    const int n = SolverState.n;
+    const TRun exactRun = Run(exact, exact.lines, sep, {.compareExact = true});
+    Check(stepsRun.report == pastedRun.report && exactRun == pastedRun);
+    Check(exact.comparison.has_value() == pastedRun.report.empty());
+    if (!pastedRun.lines.empty())
+        views::CheckStepView(pastedRun.lines, stepsRun.lines, n);
+    if (exact.comparison)
+        views::CheckExactSection(pastedRun.lines, *exact.comparison, n);
     return 0;
 }

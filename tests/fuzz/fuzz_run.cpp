@@ -1,14 +1,19 @@
 // Whole runs fed from bytes, one answer a line, through RunDialogue with a
 // scripted host: no crash, no index outside the state (the state's own checks
 // and AddressSanitizer watch that), and every run ends either with its closing
-// lines, the line count they imply, or exactly one of the run's errors.
+// lines, the line count they imply, or exactly one of the run's errors. Each
+// input runs three times, without the views and with each of them, and what
+// holds between those transcripts is checked (ViewsProperty.h).
 
 #include "dialogue/RunDialogue.h"
 #include "dialogue/RunErrors.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "ViewsProperty.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -32,8 +37,10 @@ public:
         return answer;
     }
     void AppendLine(const std::string& line) override { lines.push_back(line); }
+    void AppendExactComparison(TExactComparison comparison) override { this->comparison = std::move(comparison); }
 
     std::vector<std::string> lines;
+    std::optional<TExactComparison> comparison;
 
 private:
     std::string_view input_;
@@ -45,27 +52,51 @@ void Check(bool condition)
         std::abort();
 }
 
+// One run through host; which error ended it (0 for none).
+int RunOnce(TSolverState& s, TByteHost& host, const char* sep, const TRunOptions& options)
+{
+    try {
+        RunDialogue(s, host, sep, options);
+    } catch (const EConvertError&) {
+        return 1;
+    } catch (const EInvalidOrder&) {
+        return 2;
+    } catch (const EOverflow&) {
+        return 3;
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool controlWordSet = (SetExtendedControlWord(), true);
     (void)controlWordSet;
-    SolverState = TSolverState{};
-    TByteHost host(std::string_view(reinterpret_cast<const char*>(data), size));
+    static TSolverState stepsState, exactState;
+    SolverState = stepsState = exactState = TSolverState{};
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    TByteHost host(input), steps(input), exact(input);
     const char* sep = size > 0 && data[0] % 2 ? "," : ".";
     while (!host.Exhausted()) {
-        const std::size_t before = host.lines.size();
-        try {
-            RunDialogue(SolverState, host, sep);
-        } catch (const EConvertError&) {
-            return 0;
-        } catch (const EInvalidOrder&) {
+        const std::size_t before = host.lines.size(), stepsBefore = steps.lines.size();
+        const int error = RunOnce(SolverState, host, sep, {});
+        Check(RunOnce(stepsState, steps, sep, {.showSteps = true}) == error);
+        Check(RunOnce(exactState, exact, sep, {.compareExact = true}) == error);
+        Check(exact.lines == host.lines && exact.comparison.has_value() == (error == 0));
+        const std::vector<std::string> plain(host.lines.begin() + static_cast<std::ptrdiff_t>(before), host.lines.end());
+        if (error != 2)
+            views::CheckStepView(plain,
+                                 std::vector<std::string>(steps.lines.begin() + static_cast<std::ptrdiff_t>(stepsBefore),
+                                                          steps.lines.end()),
+                                 SolverState.n);
+        if (error == 2)
             Check(host.lines.size() == before);
+        if (error != 0)
             return 0;
-        } catch (const EOverflow&) {
-            return 0;
-        }
+        views::CheckExactSection(plain, *exact.comparison, SolverState.n);
+        exact.comparison.reset();
+
         const std::size_t n = static_cast<std::size_t>(SolverState.n);
         const std::size_t appended = host.lines.size() - before;
         const std::string& last = host.lines.back();
