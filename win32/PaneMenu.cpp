@@ -9,12 +9,12 @@
 
 namespace {
 
-enum : UINT { CopyItem = 1, SelectAllItem, ShowStepsItem };
+enum : UINT { CopyItem = 1, SelectAllItem, ShowStepsItem, CompareExactItem };
 
 // A subclass of its own beside the pane's other one.
 constexpr UINT_PTR MenuSubclass = 0x5354; // "ST"
 
-void ShowPaneMenu(HWND pane, LPARAM at, bool& showSteps)
+void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
 {
     POINT where{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
     if (at == -1) {
@@ -31,12 +31,13 @@ void ShowPaneMenu(HWND pane, LPARAM at, bool& showSteps)
     if (!menu)
         return;
     const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
-                       steps = Utf16(ShowStepsItemText);
+                       steps = Utf16(ShowStepsItemText), exact = Utf16(CompareExactItemText);
     const auto flags = [](bool set, UINT flag) { return MF_STRING | (set ? flag : 0u); };
     AppendMenuW(menu, flags(start == end, MF_GRAYED), CopyItem, copy.c_str());
     AppendMenuW(menu, flags(GetWindowTextLengthW(pane) == 0, MF_GRAYED), SelectAllItem, selectAll.c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, flags(showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
+    AppendMenuW(menu, flags(options.showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
+    AppendMenuW(menu, flags(options.compareExact, MF_CHECKED), CompareExactItem, exact.c_str());
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, where.x, where.y, 0, pane, nullptr));
     DestroyMenu(menu);
@@ -48,17 +49,20 @@ void ShowPaneMenu(HWND pane, LPARAM at, bool& showSteps)
         SendMessageW(pane, EM_SETSEL, 0, -1);
         break;
     case ShowStepsItem:
-        showSteps = !showSteps;
+        options.showSteps = !options.showSteps;
+        break;
+    case CompareExactItem:
+        options.compareExact = !options.compareExact;
         break;
     }
 }
 
 LRESULT CALLBACK PaneMenuProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    bool& showSteps = *reinterpret_cast<bool*>(data);
+    auto& options = *reinterpret_cast<TRunOptions*>(data);
     switch (message) {
     case WM_CONTEXTMENU:
-        ShowPaneMenu(pane, lParam, showSteps);
+        ShowPaneMenu(pane, lParam, options);
         return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(pane, PaneMenuProc, MenuSubclass);
@@ -69,7 +73,7 @@ LRESULT CALLBACK PaneMenuProc(HWND pane, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-void AddPaneMenu(HWND pane, bool& showSteps)
+void AddPaneMenu(HWND pane, TRunOptions& options)
 {
-    SetWindowSubclass(pane, PaneMenuProc, MenuSubclass, reinterpret_cast<DWORD_PTR>(&showSteps));
+    SetWindowSubclass(pane, PaneMenuProc, MenuSubclass, reinterpret_cast<DWORD_PTR>(&options));
 }

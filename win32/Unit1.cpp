@@ -17,7 +17,9 @@
 #include <oleacc.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 TForm1* Form1 = nullptr;
@@ -130,6 +132,7 @@ TForm1::TForm1(int showCommand) : sep_(UserDecimalSeparator())
 
 TForm1::~TForm1()
 {
+    comparison_.Drop(); // before Handle goes: its worker reads it
     if (Handle)
         DestroyWindow(Handle);
     for (HGDIOBJ object : {static_cast<HGDIOBJ>(formFont_), static_cast<HGDIOBJ>(paneFont_),
@@ -224,7 +227,7 @@ void TForm1::CreateControls()
     // No limit but memory: an order-50 run writes some 130,000 characters.
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
-    AddPaneMenu(Memo1, showSteps_);
+    AddPaneMenu(Memo1, RunOptions);
     NamePane(Memo1);
     UpdatePaneColours();
 }
@@ -241,13 +244,22 @@ void TForm1::UpdatePaneColours()
 
 bool TForm1::PreTranslate(MSG& message) { return IsDialogMessageW(Handle, &message) != 0; }
 
-void TForm1::Button1Click() { SetWindowTextW(Memo1, L""); }
+void TForm1::Button1Click()
+{
+    comparison_.Drop();
+    SetWindowTextW(Memo1, L"");
+}
 
 void TForm1::Button2Click()
 {
+    // The last run's section, if still to come, would land among this run's lines.
+    comparison_.Drop();
+    const TRunOptions options = RunOptions;
     TPaneHost host(*this, sep_);
     RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
-                {.showSteps = showSteps_});
+                options);
+    if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
+        comparison_.Start(std::move(*comparison));
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -301,7 +313,11 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case ComparisonReadyMessage:
+        AppendLines(Memo1, comparison_.TakeLines());
+        return 0;
     case WM_DESTROY:
+        comparison_.Drop();
         PostQuitMessage(0);
         return 0;
     case WM_NCDESTROY:

@@ -4,7 +4,13 @@
 // for the order and every entry in modal dialogs over the form, stores each
 // into the one TSolverState and echoes it into Memo1; the reduced system and
 // the closing lines follow. An error ends the run at HandleEvent, which shows
-// the error report; the lines and the state stay.
+// the error report; the lines and the state stay. A run that asked for the
+// exact comparison hands it to comparison_, whose worker posts
+// ComparisonReadyMessage: its lines follow the run's when they are ready, and
+// the form answers meanwhile.
+
+#include "dialogue/RunOptions.h"
+#include "frontend/BackgroundComparison.h"
 
 #include <windows.h>
 
@@ -29,8 +35,12 @@ public:
 
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
-    // "Mostrar as etapas" in Memo1's context menu: the next run shows its steps.
-    bool ShowSteps() const { return showSteps_; }
+    // The views in Memo1's context menu, read when a run starts: "Mostrar as
+    // etapas" and "Comparar com a aritmética exata".
+    TRunOptions RunOptions;
+
+    // Posted to the form by comparison_'s worker when the section is ready.
+    static constexpr UINT ComparisonReadyMessage = WM_APP + 1;
 
     // Tab between the pane and the buttons, Enter on a focused button (Esc
     // does nothing): the message loop hands each message here first.
@@ -46,7 +56,8 @@ private:
     void UpdatePaneColours();
 
     std::string sep_;
-    bool showSteps_ = false;
+    // The last run's section; a new run, "Limpar" and closing the form drop it.
+    TBackgroundComparison comparison_{[this] { PostMessageW(Handle, ComparisonReadyMessage, 0, 0); }};
     int dpi_ = 96;
     double scale_ = 1; // the form's scaling: 1 at 96 pixels per inch
     HFONT formFont_ = nullptr;

@@ -3,6 +3,7 @@
 // separator read again when the regional settings change.
 
 #include "win32/PaneLines.h"
+#include "win32/Resources.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 #include "win32/WindowText.h"
@@ -14,8 +15,12 @@
 #include <oleacc.h>
 
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +49,11 @@ protected:
     static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
     void SetUp() override
     {
+        // The last test's form, closed, asked the loop to end: a prompt's loop
+        // would end at once.
+        MSG quit;
+        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
         GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, savedDecimal_, 8);
         savedWindowText_ = GetSysColor(COLOR_WINDOWTEXT);
     }
@@ -207,7 +217,7 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD)
         GetMenuStringW(menu, static_cast<UINT>(k), text, 64, MF_BYPOSITION);
         const UINT state = GetMenuState(menu, static_cast<UINT>(k), MF_BYPOSITION);
         std::string item = state & MF_SEPARATOR ? "-" : Utf8(text);
-        if (item == "Mostrar as etapas")
+        if (item == "Mostrar as etapas" || item == "Comparar com a aritm\u00e9tica exata")
             item = (state & MF_CHECKED ? "[x] " : "[ ] ") + item;
         menuSeen->items.push_back(item);
     }
@@ -232,23 +242,41 @@ TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, int choose)
     return seen;
 }
 
-TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
+constexpr char StepsItem[] = "Mostrar as etapas", ExactItem[] = "Comparar com a aritm\u00e9tica exata";
+
+std::vector<std::string> MenuItems(bool steps, bool exact)
 {
-    EXPECT_FALSE(form.ShowSteps()); // off at start
+    const auto check = [](bool on, const char* item) { return (on ? "[x] " : "[ ] ") + std::string(item); };
+    return {"Copiar", "Selecionar tudo", "-", check(steps, StepsItem), check(exact, ExactItem)};
+}
+
+TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndTurnsTheViewsOnAndOff)
+{
+    // Off at start.
+    EXPECT_FALSE(form.RunOptions.showSteps);
+    EXPECT_FALSE(form.RunOptions.compareExact);
     SetWindowTextW(form.Memo1, L"typed");
-    const std::vector<std::string> off = {"Copiar", "Selecionar tudo", "-", "[ ] Mostrar as etapas"};
     POINT centre{100, 100};
     ClientToScreen(form.Memo1, &centre);
     // A right click's position, and the keyboard's -1.
     for (const LPARAM at : {MAKELPARAM(centre.x, centre.y), LPARAM(-1)})
-        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, 0).items, off);
-    EXPECT_FALSE(form.ShowSteps());
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, off);
-    EXPECT_TRUE(form.ShowSteps());
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items,
-              (std::vector<std::string>{"Copiar", "Selecionar tudo", "-", "[x] Mostrar as etapas"}));
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items.back(), "[x] Mostrar as etapas");
-    EXPECT_FALSE(form.ShowSteps());
+        EXPECT_EQ(OpenPaneMenu(form.Memo1, at, 0).items, MenuItems(false, false));
+    EXPECT_FALSE(form.RunOptions.showSteps);
+    EXPECT_FALSE(form.RunOptions.compareExact);
+
+    // Each item flips its own view only, and shows it checked while on.
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(false, false));
+    EXPECT_TRUE(form.RunOptions.showSteps);
+    EXPECT_FALSE(form.RunOptions.compareExact);
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, MenuItems(true, false));
+    EXPECT_TRUE(form.RunOptions.showSteps);
+    EXPECT_TRUE(form.RunOptions.compareExact);
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(true, true));
+    EXPECT_FALSE(form.RunOptions.showSteps);
+    EXPECT_TRUE(form.RunOptions.compareExact);
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items, MenuItems(false, true));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, MenuItems(false, true));
+    EXPECT_FALSE(form.RunOptions.compareExact);
 
     // "Selecionar tudo", then "Copiar" (the first item, enabled once there is a selection).
     OpenPaneMenu(form.Memo1, -1, 2);
@@ -266,6 +294,214 @@ TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndShowsTheSteps)
         CloseClipboard();
     }
     EXPECT_EQ(copied, L"typed");
+}
+
+// A run's prompts answered from inside, as a user would: a timer in each
+// prompt's own loop finds it open, types the next answer and presses OK.
+// Message boxes are read and closed.
+struct TPromptScript {
+    explicit TPromptScript(std::vector<std::string> given) : answers(std::move(given)) {}
+    std::vector<std::string> answers;
+    // Types an answer into the prompt's box; by default its whole text is set.
+    std::function<void(HWND edit, const std::string& answer)> type;
+    std::size_t next = 0;
+    std::vector<std::string> typed; // the box's text when OK was pressed
+    std::vector<std::string> boxes;
+};
+TPromptScript* script = nullptr;
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found)
+{
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (IsWindowVisible(window) && std::wstring_view(className) == L"#32770") {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog || !script)
+        return;
+    HWND edit = GetDlgItem(dialog, IDC_PROMPT_EDIT);
+    if (!edit) {
+        script->boxes.push_back(Text(GetDlgItem(dialog, 0xffff)));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        return;
+    }
+    if (script->next == script->answers.size()) {
+        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+    }
+    const std::string& answer = script->answers[script->next++];
+    if (script->type)
+        script->type(edit, answer);
+    else
+        SetWindowTextW(edit, Utf16(answer).c_str());
+    script->typed.push_back(Text(edit));
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+// One click of "Executar" answered by s.
+void AnswerRun(TForm1& form, TPromptScript& s)
+{
+    script = &s;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5, AnswerPrompt);
+    EXPECT_NO_THROW(form.Button2Click());
+    KillTimer(nullptr, timer);
+    script = nullptr;
+}
+
+// Dispatches the thread's messages until done() holds; false after a minute
+// without (a guard against a hang, not a measure).
+template <class Done>
+bool DispatchUntil(Done done)
+{
+    const ULONGLONG start = GetTickCount64();
+    while (!done()) {
+        if (GetTickCount64() - start > 60000)
+            return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+bool ComparisonPosted(const TForm1& form)
+{
+    MSG message;
+    return PeekMessageW(&message, form.Handle, TForm1::ComparisonReadyMessage, TForm1::ComparisonReadyMessage,
+                        PM_NOREMOVE) != 0;
+}
+
+// Waits, dispatching nothing, until the section is ready and its message waits
+// in the queue; false after a minute without.
+bool WaitUntilPosted(const TForm1& form)
+{
+    const ULONGLONG start = GetTickCount64();
+    while (!ComparisonPosted(form)) {
+        if (GetTickCount64() - start > 60000)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        text.append(k == 0 ? "" : "\r\n").append(lines[k]);
+    return text;
+}
+
+const std::vector<std::string> TwoByTwo = {"2", "2", "1", "1", "3", "0.3", "0.1"};
+const std::vector<std::string> TwoByTwoSection = {"",
+                                                  "Em aritm\u00e9tica exata, com os valores digitados:",
+                                                  "x[1]= 0.16",
+                                                  "x[2]= -0.02",
+                                                  "Erro de cada x calculado (calculado - exato):",
+                                                  "x[1]: 3.33066907387547E-18",
+                                                  "x[2]: 3.05311331771918E-18"};
+
+// The run's lines are in the pane when the click returns; the section comes
+// after them once the message loop runs again.
+TEST_F(Win32WindowTest, TheExactSectionFollowsTheRunsLines)
+{
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+    SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    OpenPaneMenu(form.Memo1, -1, -1);
+    ASSERT_TRUE(form.RunOptions.compareExact);
+    TPromptScript answers{TwoByTwo};
+    AnswerRun(form, answers);
+    const std::string run = Text(form.Memo1);
+    EXPECT_EQ(run.substr(run.rfind("\r\n") + 2), "x[2]= -0.02");
+    ASSERT_TRUE(DispatchUntil([&] { return Text(form.Memo1) != run; }));
+    EXPECT_EQ(Text(form.Memo1), run + "\r\n" + Joined(TwoByTwoSection));
+
+    // Off again, the next run has no section.
+    OpenPaneMenu(form.Memo1, -1, -1);
+    form.Button1Click();
+    TPromptScript again{TwoByTwo};
+    AnswerRun(form, again);
+    EXPECT_EQ(Text(form.Memo1), run);
+}
+
+// A section still to come goes with the pane's text ("Limpar") and with the run
+// it belongs to (another run starts): it is never appended to what follows.
+TEST_F(Win32WindowTest, LimparOrANewRunDropsASectionStillToCome)
+{
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+    SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    form.RunOptions.compareExact = true;
+    TPromptScript first{TwoByTwo};
+    AnswerRun(form, first);
+    // Ready, and not yet taken.
+    ASSERT_TRUE(WaitUntilPosted(form));
+    form.Button1Click();
+    DispatchUntil([&] { return !ComparisonPosted(form); });
+    EXPECT_EQ(Text(form.Memo1), "");
+
+    TPromptScript second{TwoByTwo};
+    AnswerRun(form, second);
+    const std::string run = Text(form.Memo1);
+    ASSERT_TRUE(WaitUntilPosted(form));
+    // The third run's first prompt runs a message loop of its own: the second
+    // run's section must not arrive there. Cancelled, it ends the run.
+    form.RunOptions.compareExact = false;
+    TPromptScript third{std::vector<std::string>{}};
+    script = &third;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5, AnswerPrompt);
+    EXPECT_THROW(form.Button2Click(), std::exception);
+    KillTimer(nullptr, timer);
+    script = nullptr;
+    DispatchUntil([&] { return !ComparisonPosted(form); });
+    EXPECT_EQ(Text(form.Memo1), run);
+}
+
+// The keypad's decimal key types the run's separator whatever the layout gives
+// for it: the key as a layout sends it, WM_KEYDOWN with VK_DECIMAL, then the
+// layout's character.
+TEST_F(Win32WindowTest, TheKeypadsDecimalKeyTypesTheSeparatorUnderEitherLayout)
+{
+    struct TCase {
+        const wchar_t* setting;
+        wchar_t keypad; // what the layout's keypad key gives
+        const char* typed;
+    };
+    for (const TCase& c : {TCase{L".", L',', "-1.5"}, TCase{L".", L'.', "-1.5"}, TCase{L",", L'.', "-1,5"},
+                           TCase{L",", L',', "-1,5"}}) {
+        SCOPED_TRACE(Utf8(c.setting) + " with the keypad's " + Utf8(std::wstring(1, c.keypad)));
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, c.setting);
+        SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        TPromptScript keys{{"1", "-1.5", "3"}};
+        keys.type = [&](HWND edit, const std::string& answer) {
+            for (const char k : answer) {
+                if (k == '.') {
+                    // The scan code of the keypad's Del key, which the decimal key shares.
+                    const LPARAM key = 1 | (0x53 << 16);
+                    SendMessageW(edit, WM_KEYDOWN, VK_DECIMAL, key);
+                    SendMessageW(edit, WM_CHAR, c.keypad, key);
+                    SendMessageW(edit, WM_KEYUP, VK_DECIMAL, key | (3 << 30));
+                } else {
+                    SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(k), 1);
+                }
+            }
+        };
+        form.Button1Click();
+        AnswerRun(form, keys);
+        EXPECT_EQ(keys.typed, (std::vector<std::string>{"1", c.typed, "3"}));
+        // The digit after the separator: no key is taken for the separator but the decimal key's.
+        EXPECT_TRUE(keys.boxes.empty()) << keys.boxes.front();
+    }
 }
 
 // Moved to a screen of another DPI, the form scales as it would have started

@@ -47,10 +47,14 @@ limpar() { click 692 44; }
 
 # The pane, with the control's CR LF as LF and a line end after the last line
 # (as gauss-console writes it), against the console's output for the answers.
-expect_pane() {
-  local what=$1 expected=$2
+read_pane() {
   probe pane | sed 's/\r$//' >"$work/pane"
   [ -s "$work/pane" ] && [ -n "$(tail -c1 "$work/pane")" ] && echo >>"$work/pane"
+  return 0
+}
+expect_pane() {
+  local what=$1 expected=$2
+  read_pane
   if ! cmp -s "$work/pane" "$expected"; then
     fail "$what: the pane differs from gauss-console's output"; cp "$work/pane" "${TMPDIR:-/tmp}/window-test-pane.txt"
     diff "$expected" "$work/pane" | grep "^[<>]" | head -40 >&2 || true
@@ -177,8 +181,9 @@ xdotool key Escape
 probe nomenu
 xdotool key shift+F10
 probe menu
-# Up from none chosen is the last item: "Mostrar as etapas".
-xdotool key Up Return
+# Up from none chosen is the last item, "Comparar com a aritmética exata";
+# "Mostrar as etapas" is the one before it.
+xdotool key Up Up Return
 probe nomenu
 singular=(3 1 2 3 4 5 6 7 8 9 1 2 3)
 executar
@@ -198,6 +203,51 @@ expect_box "an empty cell" "gauss
 '' is not a valid floating point value."
 console_output "$work/expected" . 2 1 ""
 expect_pane "an empty cell" "$work/expected"
+
+step "\"Comparar com a aritmética exata\" on, the steps off: the section follows each run when ready"
+limpar
+click 200 200
+xdotool key shift+F10
+probe menu
+xdotool key Up Up Return
+probe nomenu
+xdotool key shift+F10
+probe menu
+xdotool key Up Return
+probe nomenu
+# Its lines come after the run's, from another thread: the pane is read until
+# it holds them (or for 20 s).
+expect_pane_when_ready() { # what expected
+  for _ in $(seq 100); do
+    read_pane
+    cmp -s "$work/pane" "$2" && break
+    sleep 0.2
+  done
+  expect_pane "$@"
+}
+solution=(2 2 1 1 3 0.3 0.1)
+executar
+answer_run "${solution[@]}"
+console_options=--exact console_output "$work/expected" . "${solution[@]}"
+grep -q '^x\[2\]: 3.05311331771918E-18$' "$work/expected" || fail "gauss-console --exact shows no error of x[2]"
+expect_pane_when_ready "the exact comparison of a solution" "$work/expected"
+changed=(3 1 2 3 4 5 6 7 8 9 6 15 24)
+executar
+answer_run "${changed[@]}"
+console_options=--exact console_output "$work/expected" . "${solution[@]}" "${changed[@]}"
+grep -q '^O arredondamento mudou o resultado[.]$' "$work/expected" || fail "gauss-console --exact shows no changed verdict"
+expect_pane_when_ready "the exact comparison of a changed verdict" "$work/expected"
+
+step "Enter on \"Limpar\" focused by a press released off it empties the pane"
+# The release elsewhere is no click: the pane keeps its text, and the focus
+# stays on "Limpar", which is not the default button.
+xdotool mousemove --window "$form" 692 44 mousedown 1 mousemove --window "$form" 692 300 mouseup 1
+# A click would empty the pane: give it the time to.
+sleep 0.5
+expect_pane "a press on Limpar released off it" "$work/expected"
+xdotool key Return
+probe closed
+expect_pane "Enter on Limpar" /dev/null
 
 step "Alt+F4 and a Portuguese regional setting"
 # Alt+F4 closes the window and ends the program.
