@@ -529,6 +529,17 @@ class PageTest(unittest.TestCase):
         self.WaitForSection(len(both))
         self.assertLines(self.Pane(), both)
 
+    def test_the_help_shows_the_comparison_as_a_run_gives_it(self):
+        help = self.driver.find_element(By.ID, "Help")
+        self.assertFalse(help.get_property("open"))  # closed at first
+        help.find_element(By.TAG_NAME, "summary").click()
+        self.assertTrue(help.get_property("open"))
+        terms = [t.text for t in help.find_elements(By.TAG_NAME, "dt")]
+        self.assertEqual(terms, [self.MENU_OFF[2][1], self.MENU_OFF[3][1]])
+        example = self.Script("return document.getElementById('HelpExample').textContent").split("\n")
+        self.assertEqual(example[-1], "")
+        self.assertEqual(example[:-1], Console(EXACT_VERDICT, options=["--exact"])[0][-3:])
+
     # Clicked as the comparison is being worked out (the pane busy), a button
     # drops it: "Limpar" empties the pane for good, "Executar" starts the next
     # run after the lines it has.

@@ -656,7 +656,10 @@ for (const engine of BROWSERS) {
             return [id, getComputedStyle(element).color,
                     behind ? getComputedStyle(behind).backgroundColor : 'rgb(255, 255, 255)'];
           }), ids);
-          const all = await colours(['Caption', 'Memo1', 'Button1', 'Button2']);
+          await page.Script(() => {
+            document.getElementById('Help').open = true;
+          });
+          const all = await colours(['Caption', 'Memo1', 'Button1', 'Button2', 'Help', 'HelpExample']);
           assert.deepEqual(all[1].slice(1), ['rgb(0, 255, 0)', 'rgb(0, 0, 0)']);
           const form = await page.Script(() => getComputedStyle(document.body).backgroundColor);
           assert.ok(Contrast(form, 'rgb(0, 0, 0)') < 3 === (scheme === 'dark'), `the form is ${form}`);
