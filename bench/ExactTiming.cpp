@@ -64,9 +64,13 @@ double Milliseconds(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The process's peak resident size; WebAssembly's memory only grows, so there
+// its size now is its peak.
 long PeakKibibytes()
 {
-#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+    return static_cast<long>(__builtin_wasm_memory_size(0) * 64);
+#elif !defined(_WIN32)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
