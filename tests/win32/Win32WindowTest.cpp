@@ -504,6 +504,32 @@ TEST_F(Win32WindowTest, TheKeypadsDecimalKeyTypesTheSeparatorUnderEitherLayout)
     }
 }
 
+// Enter on a button that has the focus without being the default one (a press
+// released off it leaves it so): the dialog manager sends IDOK, which presses it.
+TEST_F(Win32WindowTest, EnterOnAFocusedButtonPressesIt)
+{
+    struct TCase {
+        HWND* button;
+        const char* name;
+    };
+    for (const TCase& c : {TCase{&form.Button1, "Limpar"}, TCase{&form.Button2, "Executar"}}) {
+        SCOPED_TRACE(c.name);
+        SetWindowTextW(form.Memo1, L"typed");
+        SetFocus(*c.button);
+        ASSERT_EQ(GetFocus(), *c.button);
+        // "Executar"'s run ends at its first prompt, cancelled.
+        TPromptScript none{std::vector<std::string>{}};
+        script = &none;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 5, AnswerPrompt);
+        MSG enter{*c.button, WM_KEYDOWN, VK_RETURN, 1, 0, {}};
+        EXPECT_TRUE(form.PreTranslate(enter));
+        KillTimer(nullptr, timer);
+        script = nullptr;
+        EXPECT_EQ(Text(form.Memo1), c.button == &form.Button1 ? "" : "typed");
+        EXPECT_EQ(none.boxes.size(), c.button == &form.Button1 ? 0u : 1u);
+    }
+}
+
 // Moved to a screen of another DPI, the form scales as it would have started
 // there: by the height of "0" in the form's font over 13, one factor for all,
 // at the place Windows suggests; back at 96 it is as it started.

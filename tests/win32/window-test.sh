@@ -238,17 +238,6 @@ console_options=--exact console_output "$work/expected" . "${solution[@]}" "${ch
 grep -q '^O arredondamento mudou o resultado[.]$' "$work/expected" || fail "gauss-console --exact shows no changed verdict"
 expect_pane_when_ready "the exact comparison of a changed verdict" "$work/expected"
 
-step "Enter on \"Limpar\" focused by a press released off it empties the pane"
-# The release elsewhere is no click: the pane keeps its text, and the focus
-# stays on "Limpar", which is not the default button.
-xdotool mousemove --window "$form" 692 44 mousedown 1 mousemove --window "$form" 692 300 mouseup 1
-# A click would empty the pane: give it the time to.
-sleep 0.5
-expect_pane "a press on Limpar released off it" "$work/expected"
-xdotool key Return
-probe closed
-expect_pane "Enter on Limpar" /dev/null
-
 step "Alt+F4 and a Portuguese regional setting"
 # Alt+F4 closes the window and ends the program.
 xdotool key alt+F4
