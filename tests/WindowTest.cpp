@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QIcon>
@@ -138,6 +139,23 @@ QStringList Lines(const QPlainTextEdit* memo)
 const QStringList OneByOne = {"A ordem da matriz A: \u00e9 1", "a[1,1]= 2", "b[1]= 3", "a[1,1]= 2", "  ", "",
                               "b[1]= 3", "", "x[1]= 1.5"};
 
+// The pane menu's checkable items, in order.
+const QStringList CheckableItems = {"Mostrar as etapas", "Comparar com a aritm\u00e9tica exata"};
+
+// What gauss-console with options prints for answers, one a line, with the separator ".".
+QStringList ConsoleLines(const QStringList& answers, const QStringList& options)
+{
+    QProcess console;
+    console.start(GAUSS_CONSOLE, options + QStringList{"--decimal-separator", "."});
+    console.write((answers.join('\n') + '\n').toUtf8());
+    console.closeWriteChannel();
+    if (!console.waitForFinished(60000) || console.exitStatus() != QProcess::NormalExit)
+        return {"(gauss-console failed)"};
+    QStringList lines = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
 QString LastLine(const QPlainTextEdit* memo)
 {
     const QStringList lines = Lines(memo);
@@ -189,6 +207,31 @@ private:
             }
         });
         timer->start(1);
+    }
+
+    // The pane's context menu, opened with a right click.
+    QMenu* OpenPaneMenu()
+    {
+        QWidget* viewport = form->Memo1->viewport();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(viewport, &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Opens the pane's menu and clicks the item of that text, as a user does;
+    // false when there is no such item.
+    bool ChooseMenuItem(const QString& text)
+    {
+        QMenu* menu = OpenPaneMenu();
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return !menu->isVisible();
+            }
+        menu->close();
+        return false;
     }
 
     // One click on "Executar" answered from the script; the click returns when the run has ended.
@@ -713,7 +756,7 @@ private slots:
 
     // The pane's context menu as each way opens it: a right click, the
     // context-menu key (Qt makes a keyboard context-menu event of it), Shift+F10.
-    void PaneMenuHasQtsItemsAndTheStepView_data()
+    void PaneMenuHasQtsItemsAndTheCheckableItems_data()
     {
         QTest::addColumn<int>("way");
         QTest::newRow("right click") << 0;
@@ -721,7 +764,7 @@ private slots:
         QTest::newRow("Shift+F10") << 2;
     }
 
-    void PaneMenuHasQtsItemsAndTheStepView()
+    void PaneMenuHasQtsItemsAndTheCheckableItems()
     {
         QFETCH(int, way);
         QWidget* viewport = form->Memo1->viewport();
@@ -742,22 +785,57 @@ private slots:
             texts.append(action->text());
         QVERIFY(texts.contains(QPlainTextEdit::tr("&Copy") + "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
         QVERIFY(texts.contains(QPlainTextEdit::tr("Select All") + "\t" + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
-        QCOMPARE(texts.last(), QString("Mostrar as etapas"));
-        QAction* item = menu->actions().last();
-        QCOMPARE(item, form->MenuItem1);
-        QVERIFY(item->isCheckable());
-        QVERIFY(!item->isChecked()); // off at start
+        QCOMPARE(texts.mid(texts.size() - 2), CheckableItems);
+        for (QAction* item : menu->actions().mid(texts.size() - 2)) {
+            QVERIFY(item->isCheckable());
+            QVERIFY(!item->isChecked()); // off at start
+        }
+        QVERIFY(!form->MenuItem1->isChecked() && !form->MenuItem2->isChecked());
 
-        // A screen reader reads the item as checkable, by its name, and its state.
+        // A screen reader reads each item as a check box, by its name, and its state.
         QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
-        QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 1);
-        QCOMPARE(itemAccess->text(QAccessible::Name), QString("Mostrar as etapas"));
-        QVERIFY(itemAccess->state().checkable);
-        QVERIFY(!itemAccess->state().checked);
-        item->trigger();
+        for (int k = 0; k < 2; ++k) {
+            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 2 + k);
+            QVERIFY(itemAccess && itemAccess->isValid());
+            QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
+            QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
+            QVERIFY(itemAccess->state().checkable);
+            QVERIFY(!itemAccess->state().checked);
+            QCOMPARE(itemAccess->parent()->object(), menu);
+        }
+        QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 2);
+        menu->actions()[texts.size() - 2]->trigger();
+        QVERIFY(stepsAccess->state().checked);
         menu->close();
         QVERIFY(form->MenuItem1->isChecked());
-        QVERIFY(itemAccess->state().checked);
+        QVERIFY(!form->MenuItem2->isChecked());
+    }
+
+    // Every opening shows both items, each in the state the last choice left,
+    // to a screen reader too.
+    void CheckableItemsOnEveryOpening()
+    {
+        const QList<std::pair<bool, bool>> seen = {{false, false}, {false, true}, {true, true}, {true, false}};
+        for (qsizetype opening = 0; opening < seen.size(); ++opening) {
+            QMenu* menu = OpenPaneMenu();
+            QVERIFY(menu);
+            QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
+            QCOMPARE(menuAccess->childCount(), int(menu->actions().size()));
+            for (int k = 0; k < 2; ++k) {
+                QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 2 + k);
+                QVERIFY2(itemAccess && itemAccess->isValid(), qPrintable(QString("opening %1").arg(opening + 1)));
+                QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
+                QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
+                QCOMPARE(bool(itemAccess->state().checked), k == 0 ? seen[opening].first : seen[opening].second);
+            }
+            menu->close();
+            // Then, in turn: the comparison on, the steps on, the comparison off.
+            if (opening + 1 < seen.size())
+                QVERIFY(ChooseMenuItem(seen[opening + 1].first != seen[opening].first ? CheckableItems[0]
+                                                                                     : CheckableItems[1]));
+        }
+        QVERIFY(form->MenuItem1->isChecked());
+        QVERIFY(!form->MenuItem2->isChecked());
     }
 
     // Once on, a run shows what gauss-console --steps shows for the same
@@ -765,23 +843,10 @@ private slots:
     void StepViewShowsWhatTheConsoleShows()
     {
         const QStringList answers = {"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"};
-        QProcess console;
-        console.start(GAUSS_CONSOLE, {"--steps", "--decimal-separator", "."});
-        console.write((answers.join('\n') + '\n').toUtf8());
-        console.closeWriteChannel();
-        QVERIFY(console.waitForFinished(30000));
-        QCOMPARE(console.exitCode(), 0);
-        QStringList expected = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
-        expected.removeLast(); // after the last line end
+        const QStringList expected = ConsoleLines(answers, {"--steps"});
         QVERIFY(expected.contains("Troca das linhas 1 e 3"));
 
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), form->Memo1->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(form->Memo1->viewport(), &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        menu->actions().last()->trigger();
-        menu->close();
-
+        QVERIFY(ChooseMenuItem(CheckableItems[0]));
         Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
         QCOMPARE(Lines(form->Memo1), expected);
         Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
@@ -789,6 +854,111 @@ private slots:
 
         TForm1 another;
         QVERIFY(!another.MenuItem1->isChecked());
+    }
+
+    // Once on, the section follows each run's lines as gauss-console --exact
+    // shows it, with the step view or without; the item stays on for the runs
+    // after, and a new window starts off.
+    void ExactComparisonShowsWhatTheConsoleShows_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("steps");
+        const QStringList solved = {"2", "2", "1", "1", "3", "0.3", "0.1"};
+        const QStringList singular = {"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "6", "15", "24"};
+        QTest::newRow("solution_and_its_errors") << solved << false;
+        QTest::newRow("verdict_changed_by_rounding") << singular << false;
+        QTest::newRow("with_the_steps") << singular << true;
+    }
+
+    void ExactComparisonShowsWhatTheConsoleShows()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, steps);
+        const QStringList expected = ConsoleLines(answers, steps ? QStringList{"--steps", "--exact"}
+                                                                 : QStringList{"--exact"});
+        QVERIFY(expected.contains("Em aritm\u00e9tica exata, com os valores digitados:"));
+
+        if (steps)
+            QVERIFY(ChooseMenuItem(CheckableItems[0]));
+        QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        QVERIFY(form->MenuItem2->isChecked());
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected);
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected + expected);
+
+        TForm1 another;
+        QVERIFY(!another.MenuItem2->isChecked());
+    }
+
+    // Off, not one line differs, however long one waits; a run that ends with
+    // an error has no section either.
+    void UncheckedItemsLeaveThePaneAsWithout()
+    {
+        const QStringList singular = {"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "6", "15", "24"};
+        Execute(std::deque<std::optional<QString>>(singular.begin(), singular.end()));
+        QTest::qWait(200); // time for a section that must not come
+        QCOMPARE(Lines(form->Memo1), ConsoleLines(singular, {}));
+
+        form->Button1Click();
+        QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        Execute({"1", "2", "x"});
+        QTest::qWait(200);
+        QCOMPARE(Lines(form->Memo1), (QStringList{"A ordem da matriz A: \u00e9 1", "a[1,1]= 2"}));
+    }
+
+    // A comparison that takes a while: the click returns with the run's lines
+    // alone and the section follows; "Limpar", a new run or closing the window
+    // while it is pending drops it.
+    void ASlowComparisonFollowsAndCanBeDropped()
+    {
+        // Order 50, entries from 1E-60 to 1E60 off the diagonal and 1 to 1E60 on
+        // it, so that the run itself neither overflows nor loses its pivots; its
+        // exact integers run to thousands of digits.
+        QStringList answers = {"50"};
+        for (int i = 0; i < 50; ++i)
+            for (int j = 0; j < 50; ++j)
+                answers << QString("%1E%2").arg(1 + (i * 7 + j * 13) % 89 / 100.0, 0, 'f', 2)
+                               .arg(i == j ? i * 41 % 61 : -60 + (i * 37 + j * 53) % 60);
+        for (int i = 0; i < 50; ++i)
+            answers << QString("%1E%2").arg(1 + i / 10.0, 0, 'f', 1).arg(i * 97 % 61);
+        const QStringList runLines = ConsoleLines(answers, {});
+        const QStringList expected = ConsoleLines(answers, {"--exact"});
+        const auto run = [this, &answers] { Execute({"<paste>" + answers.join('\n') + '\n'}); };
+
+        QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        run();
+        QElapsedTimer pending;
+        pending.start();
+        QCOMPARE(Lines(form->Memo1), runLines); // the click did not wait for the section
+        QTRY_COMPARE_WITH_TIMEOUT(Lines(form->Memo1), expected, 20000);
+        // As long again and some, for a section that must not come.
+        const int settle = int(2 * pending.elapsed()) + 300;
+
+        run();
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::qWait(settle);
+        QCOMPARE(form->Memo1->toPlainText(), QString());
+
+        // A new run, which waits at its first prompt and is then cancelled: the
+        // section neither comes in the middle of it nor after it.
+        form->Button1Click();
+        run();
+        std::unique_ptr<TModalDriver> cancel;
+        WhenPrompted([&cancel, settle](TInputQuery*) {
+            QTest::qWait(settle);
+            cancel = std::make_unique<TModalDriver>(std::deque<std::optional<QString>>{});
+        });
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        cancel.reset();
+        QTest::qWait(settle);
+        QCOMPARE(Lines(form->Memo1), runLines);
+
+        form->Button1Click();
+        run();
+        form->close();
+        QTest::qWait(settle);
+        QCOMPARE(Lines(form->Memo1), runLines);
     }
 
     void UnexpectedErrorsAreReported()

@@ -13,14 +13,27 @@
 
 #include "ui_Unit1.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
+
+void AppendToPane(QPlainTextEdit& pane, const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        texts.append(QString::fromStdString(line));
+    AppendLines(pane, texts);
+}
 
 // The run's host: prompts over the form, lines into Memo1.
 class TMemoHost : public TBatchingHost {
@@ -28,14 +41,7 @@ public:
     explicit TMemoHost(TForm1& form) : form_(form) {}
 
 protected:
-    void HandLines(const std::vector<std::string>& lines) override
-    {
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(lines.size()));
-        for (const std::string& line : lines)
-            texts.append(QString::fromStdString(line));
-        AppendLines(*form_.Memo1, texts);
-    }
+    void HandLines(const std::vector<std::string>& lines) override { AppendToPane(*form_.Memo1, lines); }
 
     TPromptResult Ask(const std::string& caption, const std::string& label, const std::string& defaultText,
                       const TPasteSite& site) override
@@ -49,14 +55,18 @@ private:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), sep_(LocaleDecimalSeparator())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), sep_(LocaleDecimalSeparator()),
+      comparison_([this] { QMetaObject::invokeMethod(this, [this] { AppendComparison(); }, Qt::QueuedConnection); })
 {
     Ui::TForm1 form;
     form.setupUi(this);
     Memo1 = form.Memo1;
     Button1 = form.Button1;
     Button2 = form.Button2;
-    MenuItem1 = AddPaneMenu(*Memo1);
+    const TPaneMenuItems items = AddPaneMenu(*Memo1);
+    MenuItem1 = items.showSteps;
+    MenuItem2 = items.compareExact;
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button2Click(); }); });
@@ -78,13 +88,41 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::Button1Click() { Memo1->clear(); }
+void TForm1::Button1Click()
+{
+    comparison_.Drop();
+    Memo1->clear();
+}
 
 void TForm1::Button2Click()
 {
+    comparison_.Drop();
     TMemoHost host(*this);
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
-                {.showSteps = MenuItem1->isChecked()});
+    // Started before a notice of unused values, whose box would hold it up.
+    const auto startComparison = [this, &host] {
+        if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
+            comparison_.Start(std::move(*comparison));
+    };
+    RunInWindow(SolverState, host, sep_,
+                [this, &startComparison](std::size_t unused) {
+                    startComparison();
+                    ShowUnusedPasteNotice(this, unused);
+                },
+                {.showSteps = MenuItem1->isChecked(), .compareExact = MenuItem2->isChecked()});
+    startComparison();
+}
+
+void TForm1::AppendComparison()
+{
+    const std::vector<std::string> lines = comparison_.TakeLines();
+    if (!lines.empty())
+        AppendToPane(*Memo1, lines);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    comparison_.Drop();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event)

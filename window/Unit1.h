@@ -5,7 +5,12 @@
 // one TSolverState and echoes it into Memo1; EliminateForward reduces the
 // system, the reduced system is printed, BackSubstitute appends the solution or
 // a verdict. An error ends the run at HandleEvent, which shows the error report;
-// the lines and the state stay.
+// the lines and the state stay. Asked for, the exact comparison of a run that
+// ended is worked out on a thread of its own and its section appended when
+// ready; the window answers meanwhile, and a new run, "Limpar" or closing the
+// window gives it up.
+
+#include "frontend/BackgroundComparison.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -13,6 +18,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -23,8 +29,12 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-    // "Mostrar as etapas" in Memo1's context menu: the next run shows its steps.
+    // The checkable items of Memo1's context menu, which shows a fresh copy of
+    // each on every opening (window/PaneMenu.h). "Mostrar as etapas": the next
+    // run shows its steps.
     QAction* MenuItem1 = nullptr;
+    // "Comparar com a aritmética exata": the next run's exact comparison.
+    QAction* MenuItem2 = nullptr;
 
     void Button1Click();
     void Button2Click();
@@ -34,10 +44,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void AppendComparison();
+
     std::string sep_;
+    TBackgroundComparison comparison_;
 };
 
 // The one main window, created at start-up.
