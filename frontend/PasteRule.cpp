@@ -144,6 +144,19 @@ std::optional<std::int32_t> OrderNamed(std::string_view answer)
     }
 }
 
+std::vector<std::string> CellAnswers(std::vector<std::vector<std::string>> rows, const TPasteSite& site)
+{
+    std::vector<TRow> kept;
+    for (TRow& row : rows) {
+        for (std::string& cell : row)
+            if (IsBlank(cell))
+                cell.clear();
+        if (!AllEmpty(row))
+            kept.push_back(std::move(row));
+    }
+    return AnswersOf(std::move(kept), site);
+}
+
 std::optional<std::vector<std::string>> PasteAnswers(std::string_view pasted, std::string_view before,
                                                      std::string_view after, const TPasteSite& site)
 {

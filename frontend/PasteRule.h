@@ -44,6 +44,11 @@ struct TPasteSite {
 std::optional<std::vector<std::string>> PasteAnswers(std::string_view pasted, std::string_view before,
                                                      std::string_view after, const TPasteSite& site);
 
+// The answers of a block already cut into rows of cells (a CSV file's
+// fields), read as a paste that holds a tab is: a cell of blanks is an empty
+// answer, rows of no value are dropped, and the shapes above are read alike.
+std::vector<std::string> CellAnswers(std::vector<std::vector<std::string>> rows, const TPasteSite& site);
+
 // The order an answer gives at the order prompt, as IntegerFromText reads it
 // ("3", "03", "$3" -> 3; "-1" -> -1), or nullopt for a text it rejects.
 std::optional<std::int32_t> OrderNamed(std::string_view answer);

@@ -32,6 +32,10 @@ public:
     // are dropped without a word.
     std::size_t Unused() const { return pasted_.size(); }
 
+    // A run that starts from answers given beforehand (a file's, as if pasted
+    // at the order prompt): the prompts they answer are not shown.
+    void Preload(std::vector<std::string> answers) { pasted_.assign(answers.begin(), answers.end()); }
+
 protected:
     // Shows the modal prompt. A multi-value paste in its box closes it with
     // the first of PasteAnswers(..., site) as the answer and the rest in more.
