@@ -26,26 +26,55 @@ private:
     std::map<std::int64_t, TExactInteger> powers_;
 };
 
-// Row i of [A|b] times 10^-m, m its least exponent among its non-zero entries,
-// so that every entry is an integer and the smallest has no factor 10 to spare.
-TRow ScaledRow(int n, int i, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b,
-               TPowersOfTen& powerOfTen)
+// An entry of [A|b] with its row scaled by 10^-m, m the row's least exponent
+// among its non-zero entries, so that every entry is an integer and the
+// smallest has no factor 10 to spare: digits · 10^shift, shift >= 0.
+struct TScaled {
+    const TExactInteger* digits;
+    std::int64_t shift;
+};
+
+// The n + 1 scaled entries of each row, row by row.
+std::vector<TScaled> ScaledSystem(int n, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b)
 {
-    const auto entry = [&](int j) -> const TExactDecimal& {
-        return j < n ? a[static_cast<std::size_t>(i * n + j)] : b[static_cast<std::size_t>(i)];
-    };
-    bool any = false;
-    std::int64_t least = 0;
-    for (int j = 0; j <= n; ++j)
-        if (!entry(j).digits.is_zero()) {
-            least = any ? std::min(least, entry(j).exponent) : entry(j).exponent;
-            any = true;
-        }
-    TRow row(static_cast<std::size_t>(n + 1));
-    for (int j = 0; j <= n; ++j)
-        if (!entry(j).digits.is_zero())
-            row[static_cast<std::size_t>(j)] = entry(j).digits * powerOfTen(entry(j).exponent - least);
-    return row;
+    std::vector<TScaled> scaled;
+    scaled.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1));
+    for (int i = 0; i < n; ++i) {
+        const auto entry = [&](int j) -> const TExactDecimal& {
+            return j < n ? a[static_cast<std::size_t>(i * n + j)] : b[static_cast<std::size_t>(i)];
+        };
+        bool any = false;
+        std::int64_t least = 0;
+        for (int j = 0; j <= n; ++j)
+            if (!entry(j).digits.is_zero()) {
+                least = any ? std::min(least, entry(j).exponent) : entry(j).exponent;
+                any = true;
+            }
+        for (int j = 0; j <= n; ++j)
+            scaled.push_back({&entry(j).digits, entry(j).digits.is_zero() ? 0 : entry(j).exponent - least});
+    }
+    return scaled;
+}
+
+// The scaled rows as big integers, for the elimination.
+std::vector<TRow> ScaledRows(int n, const std::vector<TScaled>& scaled)
+{
+    TPowersOfTen powerOfTen;
+    std::vector<TRow> m(static_cast<std::size_t>(n), TRow(static_cast<std::size_t>(n + 1)));
+    for (std::size_t k = 0; k < scaled.size(); ++k)
+        if (!scaled[k].digits->is_zero())
+            m[k / static_cast<std::size_t>(n + 1)][k % static_cast<std::size_t>(n + 1)] =
+                *scaled[k].digits * powerOfTen(scaled[k].shift);
+    return m;
+}
+
+std::uint64_t PowerMod(std::uint64_t base, std::uint64_t e, std::uint64_t p)
+{
+    std::uint64_t result = 1;
+    for (base %= p; e > 0; e >>= 1, base = base * base % p)
+        if (e & 1)
+            result = result * base % p;
+    return result;
 }
 
 // The primes below 2^31, from the largest down: residues and their products
@@ -60,14 +89,6 @@ public:
     }
 
 private:
-    static std::uint64_t PowerMod(std::uint64_t base, std::uint64_t e, std::uint64_t p)
-    {
-        std::uint64_t result = 1;
-        for (base %= p; e > 0; e >>= 1, base = base * base % p)
-            if (e & 1)
-                result = result * base % p;
-        return result;
-    }
     // Miller-Rabin with the bases 2, 7 and 61, which decide every n < 2^32.
     static bool IsPrime(std::uint32_t n)
     {
@@ -107,47 +128,83 @@ std::uint64_t InverseMod(std::uint64_t a, std::uint64_t p)
     return static_cast<std::uint64_t>(s0 < 0 ? s0 + static_cast<std::int64_t>(p) : s0);
 }
 
+
 // An entry of the scaled [A|b], as a machine word where it fits in one (most
-// entries of most systems), so that its residues cost a division each.
+// entries of most systems), otherwise as its digits and power of ten: its
+// residue is then the digits' times that of the power, with no big integer
+// made at all (an entry of a row spanning 10^-300 to 10^300 has 2,000 bits).
 struct TEntry {
     bool word;
     bool negative;
     std::uint64_t magnitude;
-    const TExactInteger* big;
+    const TExactInteger* digits;
+    std::size_t power; // into the distinct shifts
 
-    std::uint64_t Residue(std::uint32_t p) const
+    std::uint64_t Residue(std::uint32_t p, const std::vector<std::uint64_t>& powers) const
     {
         if (!word)
-            return ResidueOf(*big, p);
+            return ResidueOf(*digits, p) * powers[power] % p;
         const std::uint64_t r = magnitude % p;
         return negative && r != 0 ? p - r : r;
     }
 };
 
-std::vector<TEntry> EntriesOf(const std::vector<TRow>& m)
-{
+struct TEntries {
     std::vector<TEntry> entries;
-    for (const TRow& row : m)
-        for (const TExactInteger& v : row) {
-            TEntry e{false, v.sign() < 0, 0, &v};
-            if (v.is_zero() || msb(abs(v)) < 64) {
-                e.word = true;
-                e.magnitude = v.is_zero() ? 0 : TExactInteger(abs(v)).convert_to<std::uint64_t>();
-            }
-            entries.push_back(e);
+    std::vector<std::int64_t> shifts; // distinct, ascending
+
+    // 10^shift mod p for every distinct shift.
+    std::vector<std::uint64_t> Powers(std::uint32_t p) const
+    {
+        std::vector<std::uint64_t> powers(shifts.size());
+        std::uint64_t power = 1;
+        std::int64_t at = 0;
+        for (std::size_t k = 0; k < shifts.size(); ++k) {
+            power = power * PowerMod(10, static_cast<std::uint64_t>(shifts[k] - at), p) % p;
+            at = shifts[k];
+            powers[k] = power;
         }
-    return entries;
+        return powers;
+    }
+};
+
+TEntries EntriesOf(const std::vector<TScaled>& scaled)
+{
+    TEntries result;
+    for (const TScaled& e : scaled)
+        result.shifts.push_back(e.shift);
+    std::sort(result.shifts.begin(), result.shifts.end());
+    result.shifts.erase(std::unique(result.shifts.begin(), result.shifts.end()), result.shifts.end());
+    for (const TScaled& e : scaled) {
+        const std::size_t power = static_cast<std::size_t>(
+            std::lower_bound(result.shifts.begin(), result.shifts.end(), e.shift) - result.shifts.begin());
+        TEntry entry{false, e.digits->sign() < 0, 0, e.digits, power};
+        // 10^19 < 2^64: digits below 2^63 times 10^shift, when the product fits.
+        if (e.digits->is_zero()) {
+            entry.word = true;
+        } else if (e.shift <= 19 && msb(abs(*e.digits)) < 63) {
+            const TExactInteger value = abs(*e.digits) * boost::multiprecision::pow(TExactInteger(10),
+                                                                                  static_cast<unsigned>(e.shift));
+            if (msb(value) < 64) {
+                entry.word = true;
+                entry.magnitude = value.convert_to<std::uint64_t>();
+            }
+        }
+        result.entries.push_back(entry);
+    }
+    return result;
 }
 
 // det and X = det·x of the scaled system modulo p, by elimination in the
 // field of p's residues; nothing when p divides det.
-std::optional<std::vector<std::uint64_t>> SolveModulo(const std::vector<TEntry>& entries, int n, std::uint32_t p)
+std::optional<std::vector<std::uint64_t>> SolveModulo(const TEntries& entries, int n, std::uint32_t p)
 {
     const auto u = [](int k) { return static_cast<std::size_t>(k); };
     const std::size_t width = u(n + 1);
     std::vector<std::uint64_t> r(u(n) * width);
+    const std::vector<std::uint64_t> powers = entries.Powers(p);
     for (std::size_t k = 0; k < r.size(); ++k)
-        r[k] = entries[k].Residue(p);
+        r[k] = entries.entries[k].Residue(p, powers);
     std::uint64_t det = 1;
     for (int k = 0; k < n; ++k) {
         int q = k;
@@ -188,19 +245,20 @@ std::optional<std::vector<std::uint64_t>> SolveModulo(const std::vector<TEntry>&
     return X;
 }
 
-// Bits enough for twice Hadamard's bound of the scaled [A|b]: every n × n minor,
-// det and each X[i] (Cramer) among them, is at most the product of its rows'
-// lengths.
-std::size_t MinorBits(const std::vector<TRow>& m)
+// Bits enough for four times Hadamard's bound of the scaled [A|b]: every
+// n × n minor, det and each X[i] (Cramer) among them, is at most the product
+// of its rows' lengths, and a row's length at most sqrt(n + 1) < 8 times its
+// largest entry, which has at most msb(digits) + 1 + shift·log2(10) bits.
+std::size_t MinorBits(int n, const std::vector<TScaled>& scaled)
 {
     std::size_t bits = 2;
-    TExactInteger squares;
-    for (const TRow& row : m) {
-        squares = 0;
-        for (const TExactInteger& v : row)
-            squares += v * v;
-        if (!squares.is_zero())
-            bits += msb(squares) / 2 + 1;
+    for (std::size_t i = 0; i < scaled.size(); i += static_cast<std::size_t>(n + 1)) {
+        std::size_t largest = 0;
+        for (std::size_t j = i; j < i + static_cast<std::size_t>(n + 1); ++j)
+            if (!scaled[j].digits->is_zero())
+                largest = std::max(largest, msb(abs(*scaled[j].digits)) + 2 +
+                                                static_cast<std::size_t>(scaled[j].shift) * 33219281 / 10000000);
+        bits += largest + 3;
     }
     return bits;
 }
@@ -210,11 +268,11 @@ std::size_t MinorBits(const std::vector<TRow>& m)
 // (the residues of every prime say so, as many as would have been needed).
 // Word arithmetic throughout: many times quicker than elimination in big
 // integers, where a big integer's division is its dearest step.
-std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TRow>& m, int n,
+std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TScaled>& scaled, int n,
                                                             const std::function<bool()>& keepGoing)
 {
-    const std::size_t needed = MinorBits(m);
-    const std::vector<TEntry> entries = EntriesOf(m);
+    const std::size_t needed = MinorBits(n, scaled);
+    const TEntries entries = EntriesOf(scaled);
     TPrimes primes;
     // Mixed-radix accumulation: value = value + modulus · t, t chosen so that
     // value ≡ residue (mod p), for det and every X[i] alike.
@@ -274,19 +332,16 @@ std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal
                                           const std::function<bool()>& keepGoing)
 {
     const auto u = [](int k) { return static_cast<std::size_t>(k); };
-    TPowersOfTen powerOfTen;
-    std::vector<TRow> m;
-    m.reserve(u(n));
-    for (int i = 0; i < n; ++i)
-        m.push_back(ScaledRow(n, i, a, b, powerOfTen));
+    const std::vector<TScaled> scaled = ScaledSystem(n, a, b);
 
     // A non-singular A, the common case, by residues; a singular one by
     // elimination, whose ranks give the verdict.
-    std::optional<std::optional<TExactOutcome>> byResidues = SolveByResidues(m, n, keepGoing);
+    std::optional<std::optional<TExactOutcome>> byResidues = SolveByResidues(scaled, n, keepGoing);
     if (!byResidues)
         return std::nullopt;
     if (*byResidues)
         return std::move(**byResidues);
+    std::vector<TRow> m = ScaledRows(n, scaled);
 
     // Fraction-free (Bareiss) elimination to row echelon form over A's columns,
     // b's column carried along. After a pivot at (r, k) every entry of the rows
