@@ -5,7 +5,9 @@ system pasted at the first prompt, from the paste to the last of its 5,203
 lines, against handing the same lines to the empty pane of the same page,
 alternately in one page session (as bench_window does for the window), the
 first round apart; in the desktop form, then in the form reflowed for a
-window narrower than it (a phone's width).
+window narrower than it (a phone's width). Then the same paste with
+"Comparar com a aritmética exata" on: from the run's last line to the
+section's, and how much of that the page's turns between the slices took.
 
     page_bench.py build/bench-wasm/web/gauss.html
 """
@@ -83,6 +85,63 @@ def Pastes(driver):
     print(f"ratio: median {statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})")
 
 
+# The same paste with the comparison on: when the run's lines and the
+# section's reach the pane, and the time spent in the page's turns.
+PASTE_WITH_SECTION = """
+const [text, done] = arguments;
+const memo = document.getElementById('Memo1'), edit = document.getElementById('Edit');
+const page = Module.page, append = page.appendLines, turn = page.giveThePageItsTurn;
+const appended = [];
+let inTurns = 0, turns = 0;
+page.appendLines = (lines) => {
+  const start = performance.now();
+  append(lines);
+  appended.push([start, performance.now()]);
+};
+page.giveThePageItsTurn = () => {
+  const start = performance.now();
+  ++turns;
+  return turn().then((wanted) => { inTurns += performance.now() - start; return wanted; });
+};
+memo.value = '';
+document.getElementById('Button2').click();
+const data = new DataTransfer();
+data.setData('text/plain', text);
+edit.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+const wait = () => {
+  if (memo.value.split('\\n').length < 5203 + 103 || memo.hasAttribute('aria-busy')) {
+    setTimeout(wait, 0);
+    return;
+  }
+  page.appendLines = append;
+  page.giveThePageItsTurn = turn;
+  const [run, section] = appended.slice(-2);
+  done([section[1] - run[1], section[1] - section[0], inTurns, turns, memo.value.split('\\n').length]);
+};
+wait();
+"""
+
+
+def Sections(driver):
+    driver.execute_script("const memo = document.getElementById('Memo1');"
+                          "memo.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, clientX: 10, clientY: 10}));"
+                          "document.getElementById('PaneMenuExact').click()")
+    text = Order50Text()
+    rounds = []
+    for round in range(ROUNDS + 1):
+        section, appending, in_turns, turns, lines = driver.execute_async_script(PASTE_WITH_SECTION, text)
+        assert lines == 5203 + 103, lines
+        if round == 0:
+            print(f"first section after the load: {section:.1f} ms")
+            continue
+        rounds.append((section, appending, in_turns, turns, section - appending - in_turns))
+    median = lambda k: statistics.median(r[k] for r in rounds)
+    print(f"the exact section, from the run's last line to its own: median {median(0):.1f} ms "
+          f"({min(r[0] for r in rounds):.1f}-{max(r[0] for r in rounds):.1f}); of it, appending its lines "
+          f"{median(1):.1f} ms, the page's {median(3):.0f} turn(s) {median(2):.1f} ms, working it out "
+          f"{median(4):.1f} ms ({min(r[4] for r in rounds):.1f}-{max(r[4] for r in rounds):.1f})")
+
+
 def main(page_path):
     page = pathlib.Path(page_path).resolve()
     data = page.read_bytes()
@@ -116,6 +175,13 @@ def main(page_path):
                 lambda d: d.execute_script("return 'ready' in document.documentElement.dataset"))
             print(f"-- {layout}")
             Pastes(driver)
+        print("-- the exact comparison, in the desktop form")
+        driver.execute_script("document.getElementById('Memo1').value = ''")
+        driver.set_window_size(1000, 700)
+        driver.get(page.as_uri())
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return 'ready' in document.documentElement.dataset"))
+        Sections(driver)
     finally:
         driver.quit()
 
