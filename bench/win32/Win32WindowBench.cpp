@@ -1,7 +1,9 @@
 // The Win32 window's pasted order-50 system, from the paste into the first
 // prompt to the last of its 5,203 lines (and the pane's repaint), against
-// handing the same lines to the empty pane. Timed by hand (no Google Benchmark
-// for mingw): the median of several rounds each, and their ratio.
+// handing the same lines to the empty pane; then the same paste with the step
+// view on, per character against the paste without it. Timed by hand (no
+// Google Benchmark for mingw): the median of several rounds each, and their
+// ratios.
 
 #include "bench/WellConditioned.h"
 #include "solver/Extended.h"
@@ -84,28 +86,32 @@ int Bench()
     }
     TForm1 form(SW_SHOWNORMAL);
     constexpr int Rounds = 7;
-    std::vector<double> ours, peer;
-    std::vector<std::string> lines;
-    for (int k = 0; k < Rounds; ++k) {
+    // The paste into the first prompt and the run, up to the pane's repaint.
+    const auto pastedRun = [&form] {
         form.Button1Click();
+        UpdateWindow(form.Memo1);
         SetTimer(nullptr, 0, 1, Paste);
         form.Button2Click();
         UpdateWindow(form.Memo1);
-        ours.push_back(Milliseconds(TClock::now() - pasted));
+        return Milliseconds(TClock::now() - pasted);
+    };
+    std::vector<double> ours, peer, steps;
+    for (int k = 0; k < Rounds; ++k) {
+        ours.push_back(pastedRun());
         if (Lines(form.Memo1) != 5203) {
             std::fprintf(stderr, "the pasted run printed %d lines, not 5,203\n", Lines(form.Memo1));
             return 1;
         }
     }
-    {
-        const std::string all = Utf8(WindowText(form.Memo1));
-        for (std::size_t start = 0;;) {
-            const std::size_t end = all.find("\r\n", start);
-            lines.push_back(all.substr(start, end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 2;
-        }
+    const std::string all = Utf8(WindowText(form.Memo1));
+    const auto plainCharacters = static_cast<double>(GetWindowTextLengthW(form.Memo1));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = all.find("\r\n", start);
+        lines.push_back(all.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 2;
     }
     for (int k = 0; k < Rounds; ++k) {
         form.Button1Click();
@@ -115,9 +121,18 @@ int Bench()
         UpdateWindow(form.Memo1);
         peer.push_back(Milliseconds(TClock::now() - start));
     }
-    const double a = Median(ours), b = Median(peer);
+    form.RunOptions.showSteps = true;
+    for (int k = 0; k < Rounds; ++k)
+        steps.push_back(pastedRun());
+    const auto stepCharacters = static_cast<double>(GetWindowTextLengthW(form.Memo1));
+    const double a = Median(ours), b = Median(peer), c = Median(steps);
     std::printf("paste order 50 at the first prompt: %.1f ms (median of %d)\n", a, Rounds);
     std::printf("its 5,203 lines into an empty pane: %.1f ms (median of %d)\n", b, Rounds);
     std::printf("ratio: %.2f (goal: at most 1.5)\n", a / b);
+    std::printf("the same paste with the steps: %.1f ms (median of %d), %d lines\n", c, Rounds, Lines(form.Memo1));
+    const double perPlain = a * 1e3 / plainCharacters, perSteps = c * 1e3 / stepCharacters;
+    std::printf("per 1,000 characters: %.2f ms with the steps, %.2f ms without (%.0f and %.0f characters)\n",
+                perSteps, perPlain, stepCharacters, plainCharacters);
+    std::printf("ratio: %.2f (goal: at most 1)\n", perSteps / perPlain);
     return 0;
 }
