@@ -249,15 +249,17 @@ std::optional<std::vector<std::uint64_t>> SolveModulo(const TEntries& entries, i
 // n × n minor, det and each X[i] (Cramer) among them, is at most the product
 // of its rows' lengths, and a row's length at most sqrt(n + 1) < 8 times its
 // largest entry, which has at most msb(digits) + 1 + shift·log2(10) bits.
-std::size_t MinorBits(int n, const std::vector<TScaled>& scaled)
+// In 64 bits on every target: a shift of 5,000 times log2(10)'s digits leaves
+// wasm32's size_t.
+std::uint64_t MinorBits(int n, const std::vector<TScaled>& scaled)
 {
-    std::size_t bits = 2;
+    std::uint64_t bits = 2;
     for (std::size_t i = 0; i < scaled.size(); i += static_cast<std::size_t>(n + 1)) {
-        std::size_t largest = 0;
+        std::uint64_t largest = 0;
         for (std::size_t j = i; j < i + static_cast<std::size_t>(n + 1); ++j)
             if (!scaled[j].digits->is_zero())
-                largest = std::max(largest, msb(abs(*scaled[j].digits)) + 2 +
-                                                static_cast<std::size_t>(scaled[j].shift) * 33219281 / 10000000);
+                largest = std::max(largest, static_cast<std::uint64_t>(msb(abs(*scaled[j].digits))) + 2 +
+                                                static_cast<std::uint64_t>(scaled[j].shift) * 33219281 / 10000000);
         bits += largest + 3;
     }
     return bits;
@@ -271,14 +273,14 @@ std::size_t MinorBits(int n, const std::vector<TScaled>& scaled)
 std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TScaled>& scaled, int n,
                                                             const std::function<bool()>& keepGoing)
 {
-    const std::size_t needed = MinorBits(n, scaled);
+    const std::uint64_t needed = MinorBits(n, scaled);
     const TEntries entries = EntriesOf(scaled);
     TPrimes primes;
     // Mixed-radix accumulation: value = value + modulus · t, t chosen so that
     // value ≡ residue (mod p), for det and every X[i] alike.
     std::vector<TExactInteger> values(static_cast<std::size_t>(n) + 1);
     TExactInteger modulus = 1;
-    std::size_t goodBits = 0, badBits = 0;
+    std::uint64_t goodBits = 0, badBits = 0;
     bool any = false;
     while (goodBits < needed) {
         if (!keepGoing())
