@@ -63,6 +63,9 @@ const ORDER_3 = ['3', '2', '1', '-1', '-3', '-1', '2', '-2', '1', '2', '8', '-11
 // An order-7 system a value a line: 2n² + 4n + 3 = 129 lines, pages of print.
 const ORDER_7 = ['7', ...Array.from({length: 49}, (_, k) => (k % 8 === 0 ? '10' : String(k % 5))),
                  ...Array.from({length: 7}, (_, k) => String(k + 1))];
+// The exact comparison's examples: the error of each x; a verdict rounding changed.
+const EXACT_SOLUTION = ['2', '2', '1', '1', '3', '0.3', '0.1'];
+const EXACT_VERDICT = ['3', '1', '2', '3', '4', '5', '6', '7', '8', '9', '6', '15', '24'];
 // x = [0, 1]; then a system whose zero diagonal rows read the x[2] it left.
 const KEEPS_X = ['2', '1', '0', '0', '1', '0', '1'];
 const READS_X = ['2', '0', '1', '0', '0', '1', '0'];
@@ -78,8 +81,8 @@ function Labels(n) {
 }
 
 // gauss-console's transcript lines and error report for the answers.
-function Console(answers, sep = '.') {
-  const run = childProcess.spawnSync(CONSOLE[0], [...CONSOLE.slice(1), '--decimal-separator', sep],
+function Console(answers, sep = '.', options = []) {
+  const run = childProcess.spawnSync(CONSOLE[0], [...CONSOLE.slice(1), ...options, '--decimal-separator', sep],
                                      {input: answers.map((a) => a + '\n').join(''), encoding: 'utf8'});
   const lines = run.stdout.split('\n');
   assert.equal(lines.pop(), '', 'the transcript ends with a line end');
@@ -439,6 +442,23 @@ for (const engine of BROWSERS) {
         await page.Close();
       });
     }
+
+    it('with the exact comparison on, a run ends as gauss-console --exact ends it', async () => {
+      const page = await Page();
+      await page.page.click('#Memo1', {button: 'right'});
+      await page.page.click('#PaneMenuExact');
+      const expected = [];
+      for (const answers of [EXACT_SOLUTION, EXACT_VERDICT]) {
+        expected.push(...Console(answers, '.', ['--exact']).lines);
+        await page.Run(answers);
+        await page.page.waitForFunction((n) => !document.getElementById('Memo1').hasAttribute('aria-busy') &&
+                                               document.getElementById('Memo1').value.split('\n').length >= n,
+                                         {}, expected.length);
+        assertLines(await page.Pane(), expected);
+      }
+      assert.equal(expected.at(-2), 'Sistema compativel e indeterminado. ');
+      await page.Close();
+    });
 
     it('the pane scrolls by the wheel, a swipe and the keys, with no bar on the form', async () => {
       for (const viewport of [DESKTOP, VIEWPORTS[0]]) {
