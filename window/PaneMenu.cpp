@@ -6,6 +6,7 @@
 #include <QAccessibleObject>
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QString>
@@ -109,6 +110,16 @@ QAction* HeldItem(QPlainTextEdit& pane, std::string_view text, const char* name)
     return item;
 }
 
+QAction* HeldCommand(QPlainTextEdit& pane, std::string_view text, const char* name, QKeySequence::StandardKey key)
+{
+    auto* item = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &pane);
+    item->setObjectName(name);
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WindowShortcut);
+    pane.addAction(item);
+    return item;
+}
+
 // This opening's copy of held, whose choosing toggles held.
 QAction* ShownItem(QAction& held, QMenu& menu)
 {
@@ -120,6 +131,19 @@ QAction* ShownItem(QAction& held, QMenu& menu)
     return shown;
 }
 
+// This opening's copy of a file item. held is triggered once the menu's event
+// is over: its dialog and run are modal, and the menu deletes itself, with
+// shown, when it closes.
+QAction* ShownCommand(QAction& held, QMenu& menu)
+{
+    auto* shown = new QAction(held.text(), &menu);
+    shown->setObjectName(held.objectName());
+    shown->setShortcut(held.shortcut()); // shown beside the text; held's is the one that works
+    shown->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(shown, &QAction::triggered, &held, &QAction::trigger, Qt::QueuedConnection);
+    return shown;
+}
+
 } // namespace
 
 TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
@@ -127,12 +151,17 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
     static const bool factoryInstalled = (QAccessible::installFactory(CheckItemAccess), true);
     (void)factoryInstalled;
     const TPaneMenuItems items{HeldItem(pane, ShowStepsItemText, "MenuItem1"),
-                               HeldItem(pane, CompareExactItemText, "MenuItem2")};
+                               HeldItem(pane, CompareExactItemText, "MenuItem2"),
+                               HeldCommand(pane, OpenItemText, "MenuItem3", QKeySequence::Open),
+                               HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save)};
     pane.setContextMenuPolicy(Qt::CustomContextMenu);
     // pos is the viewport's, as a scroll area gives it.
     QObject::connect(&pane, &QWidget::customContextMenuRequested, &pane, [&pane, items](const QPoint& pos) {
         QMenu* menu = pane.createStandardContextMenu(pos);
         menu->setObjectName("PopupMenu1");
+        menu->addSeparator();
+        menu->addAction(ShownCommand(*items.openSystem, *menu));
+        menu->addAction(ShownCommand(*items.saveTranscript, *menu));
         menu->addSeparator();
         menu->addAction(ShownItem(*items.showSteps, *menu));
         menu->addAction(ShownItem(*items.compareExact, *menu));

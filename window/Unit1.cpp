@@ -3,7 +3,9 @@
 #include "frontend/PastingHost.h"
 #include "frontend/WindowRun.h"
 #include "solver/SolverState.h"
+#include "window/ChosenFile.h"
 #include "window/ErrorReportBox.h"
+#include "window/FileDrop.h"
 #include "window/FormSettings.h"
 #include "window/Locale.h"
 #include "window/PaneLines.h"
@@ -14,7 +16,10 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -67,9 +72,21 @@ TForm1::TForm1(QWidget* parent)
     const TPaneMenuItems items = AddPaneMenu(*Memo1);
     MenuItem1 = items.showSteps;
     MenuItem2 = items.compareExact;
+    MenuItem3 = items.openSystem;
+    MenuItem4 = items.saveTranscript;
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button2Click(); }); });
+    connect(MenuItem3, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem3Click(); }); });
+    connect(MenuItem4, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem4Click(); }); });
+    // The pane takes a drop itself (text is inserted), the rest of the window
+    // only for a file.
+    auto* drop = new TFileDrop(this, [this](const QString& path) {
+        HandleEvent(this, [this, &path] { OpenSystemFile(path); });
+    });
+    setAcceptDrops(true);
+    installEventFilter(drop);
+    Memo1->viewport()->installEventFilter(drop);
     // Enter presses a focused button, as Space does; neither becomes the
     // window's default button, so Enter in the pane still breaks the line.
     Button1->installEventFilter(this);
@@ -94,10 +111,44 @@ void TForm1::Button1Click()
     Memo1->clear();
 }
 
-void TForm1::Button2Click()
+void TForm1::Button2Click() { Run({}); }
+
+void TForm1::MenuItem3Click()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), folder_);
+    if (!path.isEmpty())
+        OpenSystemFile(path);
+}
+
+void TForm1::MenuItem4Click()
+{
+    const QString suggested = QString::fromUtf8(SuggestedTranscriptName.data(), qsizetype(SuggestedTranscriptName.size()));
+    const QString path = QFileDialog::getSaveFileName(this, QString(), folder_.isEmpty() ? suggested : QDir(folder_).filePath(suggested));
+    if (!path.isEmpty())
+        SaveTranscriptTo(path);
+}
+
+void TForm1::OpenSystemFile(const QString& path)
+{
+    folder_ = QFileInfo(path).absolutePath();
+    TOpenedSystem opened = ReadSystemFile(path, sep_);
+    if (!opened.refusal.empty())
+        return ShowErrorReport(this, opened.refusal);
+    Run(std::move(opened.answers));
+}
+
+void TForm1::SaveTranscriptTo(const QString& path)
+{
+    folder_ = QFileInfo(path).absolutePath();
+    if (const std::optional<std::string> failure = WriteTranscript(path, Memo1->toPlainText()))
+        ShowErrorReport(this, *failure);
+}
+
+void TForm1::Run(std::vector<std::string> answers)
 {
     comparison_.Drop();
     TMemoHost host(*this);
+    host.Preload(std::move(answers));
     // Started before a notice of unused values, whose box would hold it up.
     const auto startComparison = [this, &host] {
         if (std::optional<TExactComparison> comparison = host.TakeExactComparison())

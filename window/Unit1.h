@@ -8,13 +8,16 @@
 // the lines and the state stay. Asked for, the exact comparison of a run that
 // ended is worked out on a thread of its own and its section appended when
 // ready; the window answers meanwhile, and a new run, "Limpar" or closing the
-// window gives it up.
+// window gives it up. "Abrir um sistema..." (or a file dropped on the window)
+// starts the same run with the file's answers preloaded, as a paste at the
+// order prompt would give them; "Salvar a transcrição..." writes Memo1's text.
 
 #include "frontend/BackgroundComparison.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -35,9 +38,21 @@ public:
     QAction* MenuItem1 = nullptr;
     // "Comparar com a aritmética exata": the next run's exact comparison.
     QAction* MenuItem2 = nullptr;
+    // "Abrir um sistema..." (Ctrl+O) and "Salvar a transcrição..." (Ctrl+S),
+    // the platform's file dialogs; in the menu and from anywhere in the window.
+    QAction* MenuItem3 = nullptr;
+    QAction* MenuItem4 = nullptr;
 
     void Button1Click();
     void Button2Click();
+    void MenuItem3Click();
+    void MenuItem4Click();
+
+    // What the dialogs' choices (or a drop) lead to: a run from the file at
+    // path, or its refusal in the error box and nothing started; the
+    // transcript written to path, or the failure in the error box.
+    void OpenSystemFile(const QString& path);
+    void SaveTranscriptTo(const QString& path);
 
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
@@ -48,9 +63,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Button2Click's run, its first prompts answered by answers without being shown.
+    void Run(std::vector<std::string> answers);
     void AppendComparison();
 
     std::string sep_;
+    QString folder_; // where the last file chosen or dropped was, for the next dialog
     TBackgroundComparison comparison_;
 };
 
