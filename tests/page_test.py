@@ -540,6 +540,21 @@ class PageTest(unittest.TestCase):
         self.assertEqual(example[-1], "")
         self.assertEqual(example[:-1], Console(EXACT_VERDICT, options=["--exact"])[0][-3:])
 
+    def test_the_order_50_comparison_as_the_console_gives_it(self):
+        # The bench's system: 15-digit decimals, the hard common case, which
+        # takes the comparison many steps and more than one turn of the page.
+        answers = ["50"] + ["200" if i == j else "%.15g" % (1 / (i + j)) for i in range(1, 51) for j in range(1, 51)] + \
+                  [str(i) for i in range(1, 51)]
+        self.Choose("PaneMenuExact")
+        self.Copy("\n".join(answers) + "\n")
+        self.Execute()
+        self.WaitForPrompt("Ordem")
+        self.Paste()
+        expected = Console(answers, options=["--exact"])[0]
+        self.assertEqual(len(expected), 5203 + 103)
+        self.WaitForSection(len(expected))
+        self.assertLines(self.Pane(), expected)
+
     # Clicked as the comparison is being worked out (the pane busy), a button
     # drops it: "Limpar" empties the pane for good, "Executar" starts the next
     # run after the lines it has.
