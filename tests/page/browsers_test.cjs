@@ -397,9 +397,13 @@ for (const engine of BROWSERS) {
 
     // The pane's menu where a finger opens it: a long press near the pane's
     // bottom puts it under the finger, whose lift chooses nothing; the focus
-    // is in the menu, its items as big as the page's other targets.
-    for (const viewport of VIEWPORTS) {
-      it(`the pane's menu, as big as the other targets: ${viewport.name}`, async () => {
+    // is in the menu, its items as big as the page's other targets, on a
+    // touch screen as wide as the form too (Firefox emulates no coarse pointer).
+    const tablet = {name: 'tablet 1024x768 at 2x with touch', width: 1024, height: 768, deviceScaleFactor: 2,
+                    isMobile: true, hasTouch: true};
+    for (const viewport of [...VIEWPORTS, tablet]) {
+      it(`the pane's menu, as big as the other targets: ${viewport.name}`,
+         {skip: viewport === tablet && engine.browser !== 'chrome'}, async () => {
         const page = await Page(viewport);
         await page.Run(ORDER_2, {tap: Boolean(viewport.hasTouch)});
         const memo = await page.Box('Memo1');
