@@ -314,7 +314,7 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case ComparisonReadyMessage:
-        AppendLines(Memo1, comparison_.TakeLines());
+        HandleEvent(Handle, [this] { AppendLines(Memo1, comparison_.TakeLines()); });
         return 0;
     case WM_DESTROY:
         comparison_.Drop();

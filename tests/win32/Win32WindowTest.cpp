@@ -1,6 +1,8 @@
 // The Win32 form from inside, in the X server the window test starts: its
-// settings as the form describes them, the pane's append and colours, and the
-// separator read again when the regional settings change.
+// settings as the form describes them, the pane's append and colours, the
+// separator read again when the regional settings change, the pane's menu, and
+// runs whose prompts are answered from inside: the exact section after them,
+// Enter on a focused button, the keypad's decimal key.
 
 #include "win32/PaneLines.h"
 #include "win32/Resources.h"

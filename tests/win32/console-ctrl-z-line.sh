@@ -11,6 +11,8 @@ printf '\032\n' | "$@" >"$out" 2>"$err" || status=$?
 failed=0
 [ "$status" -eq 1 ] || { echo "exit status $status, not 1" >&2; failed=1; }
 [ ! -s "$out" ] || { echo "standard output is not empty: $(cat "$out")" >&2; failed=1; }
-printf "''\032'' is not a valid integer value.\n" | cmp -s - "$err" ||
-  { echo "standard error is not the bad order's report: $(od -c "$err" | head -5)" >&2; failed=1; }
+# Its end: wine may write notes of its own before.
+report=$(printf "''\032'' is not a valid integer value.\n" | od -An -tx1)
+[ "$(tail -c 36 "$err" | od -An -tx1)" = "$report" ] ||
+  { echo "standard error does not end with the bad order's report: $(od -c "$err" | tail -5)" >&2; failed=1; }
 exit "$failed"
