@@ -164,10 +164,11 @@ private slots:
 
     // On every opening both checkable items are the menu's last children,
     // named, checkable by their role, checked when on; a screen reader can
-    // toggle them.
+    // toggle them. The file items are there by name too.
     void CheckableItemsOnEveryOpening()
     {
         const QStringList names = {"Mostrar as etapas", "Comparar com a aritm\u00e9tica exata"};
+        const QStringList fileNames = {"Abrir um sistema...", "Salvar a transcri\u00e7\u00e3o..."};
         // What each opening shows, then which item the screen reader toggles.
         const QList<std::tuple<bool, bool, int>> openings = {
             {false, false, 1}, {false, true, 0}, {true, true, 1}, {true, false, -1}};
@@ -183,6 +184,13 @@ private slots:
                 const unsigned role = Role(item);
                 QVERIFY2(role == AtSpiRoleCheckBox || role == AtSpiRoleCheckMenuItem, qPrintable(QString::number(role)));
                 QCOMPARE(HasState(item, AtSpiStateChecked), k == 0 ? steps : exact);
+            }
+            // The file items before them, past a separator.
+            QVERIFY(children.size() >= 5);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const TAtSpiObject& item = children[children.size() - 5 + k];
+                QVERIFY(item.path != NullPath);
+                QCOMPARE(Property(item, "Name").toString(), fileNames[int(k)]);
             }
             if (toggle >= 0) {
                 const TAtSpiObject& item = children[children.size() - 2 + std::size_t(toggle)];

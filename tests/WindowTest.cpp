@@ -5,6 +5,8 @@
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
 #include "frontend/ApplicationTitle.h"
+#include "frontend/PaneMenu.h"
+#include "frontend/SystemFile.h"
 #include "window/ErrorReportBox.h"
 #include "window/Locale.h"
 #include "window/PromptDialog.h"
@@ -15,8 +17,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QMenu>
 #include <QMimeData>
 #include <QIcon>
@@ -24,6 +34,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextBlock>
@@ -31,6 +42,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -58,16 +72,26 @@ struct TReportRecord {
     QRect geometry;
 };
 
+struct TFileDialogRecord {
+    QFileDialog::AcceptMode mode;
+    QString name; // in its name box as it opened
+};
+
 struct TRunRecord {
     std::vector<TPromptRecord> prompts;
     std::vector<TReportRecord> reports;
+    std::vector<TFileDialogRecord> fileDialogs;
+    int replaceQuestions = 0;
 };
 
 // Answers every modal window as it opens: prompts from the script (nullopt is
-// Esc), error reports with Enter.
+// Esc), error reports with Enter, file dialogs with the files in turn (the
+// path into the name box, then its Open or Save; cancelled when none is
+// left), Qt's question before replacing a file with Yes.
 class TModalDriver : public QObject {
 public:
-    explicit TModalDriver(std::deque<std::optional<QString>> answers) : answers_(std::move(answers))
+    explicit TModalDriver(std::deque<std::optional<QString>> answers, std::deque<QString> files = {})
+        : answers_(std::move(answers)), files_(std::move(files))
     {
         connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
         timer_.start(1);
@@ -79,7 +103,26 @@ private:
     void Tick()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && qobject_cast<QFileDialog*>(box->parentWidget())) {
+            ++seen.replaceQuestions;
+            QMetaObject::invokeMethod(box->button(QMessageBox::Yes), &QPushButton::click, Qt::QueuedConnection);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (dialog == chosen_)
+                return; // still closing
+            chosen_ = dialog;
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            seen.fileDialogs.push_back({dialog->acceptMode(), name->text()});
+            if (files_.empty()) {
+                dialog->reject();
+                return;
+            }
+            name->setText(files_.front());
+            files_.pop_front();
+            // Queued: a replace question opens inside the click.
+            QPushButton* accept = dialog->findChild<QDialogButtonBox*>("buttonBox")->button(
+                dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
+            QMetaObject::invokeMethod(accept, &QPushButton::click, Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.reports.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
                                     box->parentWidget(), box->frameGeometry()});
             QTest::keyClick(box, Qt::Key_Return);
@@ -124,6 +167,8 @@ private:
     }
 
     std::deque<std::optional<QString>> answers_;
+    std::deque<QString> files_;
+    QPointer<QFileDialog> chosen_;
     QTimer timer_;
 };
 
@@ -142,11 +187,11 @@ const QStringList OneByOne = {"A ordem da matriz A: \u00e9 1", "a[1,1]= 2", "b[1
 // The pane menu's checkable items, in order.
 const QStringList CheckableItems = {"Mostrar as etapas", "Comparar com a aritm\u00e9tica exata"};
 
-// What gauss-console with options prints for answers, one a line, with the separator ".".
-QStringList ConsoleLines(const QStringList& answers, const QStringList& options)
+// What gauss-console with options prints for answers, one a line, with the separator sep.
+QStringList ConsoleLines(const QStringList& answers, const QStringList& options, const QString& sep = ".")
 {
     QProcess console;
-    console.start(GAUSS_CONSOLE, options + QStringList{"--decimal-separator", "."});
+    console.start(GAUSS_CONSOLE, options + QStringList{"--decimal-separator", sep});
     console.write((answers.join('\n') + '\n').toUtf8());
     console.closeWriteChannel();
     if (!console.waitForFinished(60000) || console.exitStatus() != QProcess::NormalExit)
@@ -154,6 +199,46 @@ QStringList ConsoleLines(const QStringList& answers, const QStringList& options)
     QStringList lines = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
     lines.removeLast(); // after the last line end
     return lines;
+}
+
+QString ItemText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The file name in dir holding bytes.
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+struct TDropRecord {
+    bool enterAccepted;
+    bool dropAccepted;
+    Qt::DropAction action;
+};
+
+// A drag of data from outside entering the window over target, moving and
+// dropped there, delivered as the platform delivers it: to the window, which
+// finds the widget that takes drops.
+TDropRecord DropOn(QWidget* target, const QMimeData& data)
+{
+    QWindow* window = target->window()->windowHandle();
+    const QPointF at = target->mapTo(target->window(), target->rect().center());
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return {enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
 }
 
 QString LastLine(const QPlainTextEdit* memo)
@@ -249,6 +334,10 @@ private slots:
         SetUpApplication(*qApp);
         RemoveTranslations();
         lightPalette = QApplication::palette();
+        // Qt's own file dialog, where a test finds its name box; its state
+        // goes to a test folder, not the user's settings.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QStandardPaths::setTestModeEnabled(true);
     }
 
     void init()
@@ -786,6 +875,14 @@ private slots:
         QVERIFY(texts.contains(QPlainTextEdit::tr("&Copy") + "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
         QVERIFY(texts.contains(QPlainTextEdit::tr("Select All") + "\t" + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
         QCOMPARE(texts.mid(texts.size() - 2), CheckableItems);
+        // The file items before them, after Qt's, each group apart, their shortcuts shown.
+        QCOMPARE(texts.mid(texts.size() - 6, 4),
+                 (QStringList{"", ItemText(OpenItemText), ItemText(SaveItemText), ""}));
+        QVERIFY(menu->actions()[texts.size() - 6]->isSeparator() && menu->actions()[texts.size() - 3]->isSeparator());
+        QCOMPARE(menu->actions()[texts.size() - 5]->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(menu->actions()[texts.size() - 4]->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(QKeySequence(QKeySequence::Open), QKeySequence("Ctrl+O"));
+        QCOMPARE(QKeySequence(QKeySequence::Save), QKeySequence("Ctrl+S"));
         for (QAction* item : menu->actions().mid(texts.size() - 2)) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked()); // off at start
@@ -802,6 +899,12 @@ private slots:
             QVERIFY(itemAccess->state().checkable);
             QVERIFY(!itemAccess->state().checked);
             QCOMPARE(itemAccess->parent()->object(), menu);
+        }
+        for (int k = 0; k < 2; ++k) {
+            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
+            QVERIFY(itemAccess && itemAccess->isValid());
+            QCOMPARE(itemAccess->text(QAccessible::Name), ItemText(k == 0 ? OpenItemText : SaveItemText));
+            QCOMPARE(itemAccess->role(), QAccessible::MenuItem);
         }
         QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 2);
         menu->actions()[texts.size() - 2]->trigger();
@@ -827,6 +930,11 @@ private slots:
                 QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
                 QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
                 QCOMPARE(bool(itemAccess->state().checked), k == 0 ? seen[opening].first : seen[opening].second);
+            }
+            for (int k = 0; k < 2; ++k) {
+                QAccessibleInterface* fileAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
+                QVERIFY(fileAccess && fileAccess->isValid());
+                QCOMPARE(fileAccess->text(QAccessible::Name), ItemText(k == 0 ? OpenItemText : SaveItemText));
             }
             menu->close();
             // Then, in turn: the comparison on, the steps on, the comparison off.
@@ -959,6 +1067,303 @@ private slots:
         form->close();
         QTest::qWait(settle);
         QCOMPARE(Lines(form->Memo1), runLines);
+    }
+
+    // Chosen in the dialog, a CSV file is read with the delimiter the run's
+    // separator calls for, and the run is Executar's with the items' views:
+    // the pane as gauss-console shows the same answers, no prompt shown.
+    void OpenACsvThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("sep");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("views");
+        QTest::newRow("point_separator_commas")
+            << "sistema.csv" << QByteArray("2\n\"1.5\",2,5\n3.5,4,6\n") << "."
+            << QStringList{"2", "1.5", "2", "3.5", "4", "5", "6"} << false;
+        QTest::newRow("comma_separator_semicolons")
+            << "SISTEMA.CSV" << QByteArray("1,5;2;5\r\n3;4;6\r\n") << ","
+            << QStringList{"2", "1,5", "2", "3", "4", "5", "6"} << false;
+        QTest::newRow("with_the_steps_and_the_exact_comparison")
+            << "sistema.csv" << QByteArray("1,2,3,6\n4,5,6,15\n7,8,9,24\n") << "."
+            << QStringList{"3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "6", "15", "24"} << true;
+    }
+
+    void OpenACsvThroughTheDialog()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sep);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, views);
+        if (sep == ",") {
+            QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            QEvent changed(QEvent::LocaleChange);
+            QApplication::sendEvent(form.get(), &changed);
+        }
+        const QStringList expected = ConsoleLines(answers, views ? QStringList{"--steps", "--exact"} : QStringList{}, sep);
+        if (views) {
+            QVERIFY(ChooseMenuItem(CheckableItems[0]));
+            QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        }
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, name, bytes);
+        QVERIFY(!path.isEmpty());
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Button1->setFocus(); // the shortcut is the window's
+        TModalDriver driver({}, {path});
+        QTest::keyClick(form->Button1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(int(driver.seen.fileDialogs.size()), 1);
+        QCOMPARE(driver.seen.fileDialogs[0].mode, QFileDialog::AcceptOpen);
+        QTRY_COMPARE(Lines(form->Memo1), expected);
+        QVERIFY(driver.seen.prompts.empty());
+        QVERIFY(driver.seen.reports.empty());
+    }
+
+    // A refused file: its refusal in the error box, no prompt, the pane and
+    // the state as the run before left them. A folder, dropped, is a file that
+    // cannot be read.
+    void ARefusedFileStartsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("not_utf8") << "sistema.txt" << QByteArray("2\n1 \xE9 5\n3 4 6\n") << false;
+        QTest::newRow("not_utf8_csv") << "sistema.csv" << QByteArray("1,\xC3\n") << false;
+        QTest::newRow("empty") << "sistema.csv" << QByteArray() << false;
+        QTest::newRow("over_1_MiB") << "sistema.txt" << QByteArray(qsizetype(MaxSystemFileBytes) + 1, '1') << false;
+        QTest::newRow("a_folder") << "pasta" << QByteArray() << true;
+    }
+
+    void ARefusedFileStartsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, dropped);
+        QTemporaryDir dir;
+        QString path;
+        std::string refusal;
+        if (dropped) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+            path = dir.filePath(name);
+            QFile folder(path);
+            QVERIFY(!folder.open(QIODevice::ReadOnly));
+            refusal = UnreadableFileText(name.toStdString(), folder.errorString().toStdString());
+        } else {
+            path = WriteFile(dir, name, bytes);
+            refusal = SystemFromFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     name.toStdString(), ".").refusal;
+        }
+        QVERIFY(!refusal.empty());
+        Execute({"1", "2", "3"});
+
+        TModalDriver driver({"1", "2", "4"}, {path});
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QVERIFY(DropOn(form->Memo1, data).dropAccepted);
+        } else {
+            QVERIFY(ChooseMenuItem(ItemText(OpenItemText)));
+        }
+        QTRY_COMPARE(int(driver.seen.reports.size()), 1);
+        QCOMPARE(driver.seen.reports[0].text, QString::fromStdString(refusal));
+        QCOMPARE(driver.seen.reports[0].icon, QMessageBox::Critical);
+        QCOMPARE(driver.seen.reports[0].owner, form.get());
+        QTest::qWait(50); // time for prompts that must not come
+        QVERIFY(driver.seen.prompts.empty());
+        QCOMPARE(Lines(form->Memo1), OneByOne);
+        QCOMPARE(SolverState.x[1], 1.5);
+    }
+
+    // Dropped on the pane or anywhere on the window, a file is opened as
+    // through the dialog, taken as a copy; values left over get the notice.
+    void DropAFile_data()
+    {
+        QTest::addColumn<QString>("target"); // a widget's object name
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("notices");
+        const QStringList worked = {"2", "1", "2", "3", "4", "5", "6"};
+        QTest::newRow("text_on_the_pane") << "Memo1" << "sistema.txt" << QByteArray("2\n1 2 5\n3 4 6\n") << worked
+                                          << QStringList{};
+        QTest::newRow("csv_on_a_button") << "Button1" << "sistema.csv" << QByteArray("1,2,5\n3,4,6") << worked
+                                         << QStringList{};
+        QTest::newRow("values_left_over") << "Memo1" << "sistema" << QByteArray("1\n2\n3\n9\n")
+                                          << QStringList{"1", "2", "3"}
+                                          << QStringList{"1 valor colado n\u00e3o foi usado."};
+    }
+
+    void DropAFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, notices);
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, name, bytes);
+        auto* widget = form->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        form->Memo1->setPlainText("notas");
+
+        TModalDriver driver({});
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const TDropRecord drop = DropOn(widget, data);
+        QVERIFY(drop.enterAccepted && drop.dropAccepted);
+        QCOMPARE(drop.action, Qt::CopyAction);
+        QTRY_COMPARE(Lines(form->Memo1), QStringList{"notas"} + ConsoleLines(answers, {}));
+        QTRY_COMPARE(int(driver.seen.reports.size()), int(notices.size()));
+        for (qsizetype k = 0; k < notices.size(); ++k)
+            QCOMPARE(driver.seen.reports[std::size_t(k)].text, notices[k]);
+        QVERIFY(driver.seen.prompts.empty());
+    }
+
+    // Dropped text is inserted into the pane as before; several files at once
+    // are refused, and so is a file, or Ctrl+O, while a run is asking.
+    void DropsThatOpenNothing()
+    {
+        QMimeData text;
+        text.setText("7 8");
+        QVERIFY(DropOn(form->Memo1, text).dropAccepted);
+        QCOMPARE(form->Memo1->toPlainText(), QString("7 8"));
+
+        QTemporaryDir dir;
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(WriteFile(dir, "a.txt", "1\n2\n3\n")),
+                     QUrl::fromLocalFile(WriteFile(dir, "b.txt", "1\n2\n3\n"))});
+        const TDropRecord drop = DropOn(form->Memo1, two);
+        QVERIFY(!drop.enterAccepted && !drop.dropAccepted);
+        QTest::qWait(50);
+        QCOMPARE(form->Memo1->toPlainText(), QString("7 8"));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QMimeData one;
+        one.setUrls({QUrl::fromLocalFile(dir.filePath("a.txt"))});
+        std::optional<TDropRecord> duringRun;
+        bool dialogDuringRun = true;
+        WhenPrompted([this, &one, &duringRun, &dialogDuringRun](TInputQuery* query) {
+            duringRun = DropOn(form->Memo1, one);
+            QTest::keyClick(query->Edit(), Qt::Key_O, Qt::ControlModifier);
+            dialogDuringRun = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+            QTest::keyClick(query->Edit(), Qt::Key_Escape);
+        });
+        TModalDriver reports({});
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QCOMPARE(int(reports.seen.reports.size()), 1); // the cancelled order's
+        QVERIFY(duringRun && !duringRun->enterAccepted && !duringRun->dropAccepted);
+        QVERIFY(!dialogDuringRun);
+        QTest::qWait(50);
+        QCOMPARE(Lines(form->Memo1), QStringList{"7 8"});
+    }
+
+    // Saved from Ctrl+S in the pane, then from the menu onto the same name
+    // (Qt asks before replacing): the pane's text as UTF-8, each line ending
+    // with LF, the last one too.
+    void SaveAndReadBack()
+    {
+        form->Memo1->setPlainText("notas: a\u00e7\u00e3o");
+        Execute({"1", "2", "3"});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("transcricao.txt");
+        const QByteArray expected =
+            QString("notas: a\u00e7\u00e3o\n" + OneByOne.join('\n') + '\n').toUtf8();
+        QVERIFY(expected.contains("A ordem da matriz A: \xC3\xA9 1\n"));
+
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        {
+            TModalDriver driver({}, {path});
+            QTest::keyClick(form->Memo1, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(int(driver.seen.fileDialogs.size()), 1);
+            QCOMPARE(driver.seen.fileDialogs[0].mode, QFileDialog::AcceptSave);
+            QCOMPARE(driver.seen.fileDialogs[0].name, ItemText(SuggestedTranscriptName));
+            QVERIFY(driver.seen.reports.empty());
+        }
+        QCOMPARE(FileBytes(path), expected);
+
+        Execute({"1", "2", "3"});
+        TModalDriver driver({}, {path});
+        QVERIFY(ChooseMenuItem(ItemText(SaveItemText)));
+        QTRY_COMPARE(FileBytes(path), expected + OneByOne.join('\n').toUtf8() + '\n');
+        QCOMPARE(int(driver.seen.fileDialogs.size()), 1);
+        QCOMPARE(driver.seen.replaceQuestions, 1);
+        QVERIFY(driver.seen.reports.empty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"transcricao.txt"});
+    }
+
+    // A save that fails says so in the error box, with Qt's reason, and
+    // leaves what was under the name as it was, with nothing beside it.
+    void AFailedSaveKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a_folder_chosen") << "folder";
+        QTest::newRow("no_room_for_it") << "no_room";
+        QTest::newRow("read_only_folder") << "read_only";
+    }
+
+    void AFailedSaveKeepsWhatWasThere()
+    {
+        QFETCH(QString, failure);
+        Execute({"2", "1", "2", "3", "4", "5", "6"});
+        QTemporaryDir dir;
+        QString path = dir.filePath("gauss.txt");
+        const QString folder = dir.filePath("pasta");
+        QVERIFY(QDir(dir.path()).mkdir("pasta"));
+        if (failure == "folder") {
+            path = folder;
+        } else if (failure == "read_only") {
+            path = folder + "/gauss.txt";
+        }
+        if (failure != "folder")
+            QCOMPARE(WriteFile(dir, QDir(dir.path()).relativeFilePath(path), "antes\n"), path);
+        else
+            WriteFile(dir, "pasta/dentro.txt", "antes\n");
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+        const QStringList beside = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        TModalDriver driver({}, {path});
+        if (failure == "read_only") {
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QFile probe(folder + "/probe");
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("the folder's permissions do not bind this user (root)");
+            }
+            QVERIFY(ChooseMenuItem(ItemText(SaveItemText)));
+            QTRY_COMPARE(int(driver.seen.reports.size()), 1);
+            QCOMPARE(driver.seen.replaceQuestions, 1);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else if (failure == "no_room") {
+            // Writes past 64 bytes fail (EFBIG) for this process, as a full disk would.
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+            rlimit small = old;
+            small.rlim_cur = 64;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            form->SaveTranscriptTo(path);
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        } else {
+            form->SaveTranscriptTo(path);
+        }
+        QCOMPARE(int(driver.seen.reports.size()), 1);
+        const QString report = driver.seen.reports[0].text;
+        const QString start = QString::fromStdString(SaveFailedText(QFileInfo(path).fileName().toStdString(), ""));
+        QVERIFY2(report.startsWith(start) && report.size() > start.size(), qPrintable(report));
+        QVERIFY2(!report.contains("Unknown error"), qPrintable(report)); // the system's reason
+        QCOMPARE(driver.seen.reports[0].icon, QMessageBox::Critical);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), beside);
+        if (failure != "folder")
+            QCOMPARE(FileBytes(path), QByteArray("antes\n"));
     }
 
     void UnexpectedErrorsAreReported()

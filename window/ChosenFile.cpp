@@ -27,8 +27,19 @@ std::optional<std::string> WriteTranscript(const QString& path, const QString& p
 {
     const std::string text = TranscriptFileText(paneText.toStdString(), "\n");
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-        file.commit())
-        return std::nullopt;
-    return SaveFailedText(NameOf(path), file.errorString().toStdString());
+    // Unbuffered, and the rest written again after a short write: Qt 6.4 takes
+    // a write cut short by a full disk (or the size limit) for a success, so
+    // a buffered file commits the part that fitted; the second write fails
+    // with the system's reason. Uncommitted, the temporary file is removed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return SaveFailedText(NameOf(path), file.errorString().toStdString());
+    for (qint64 written = 0; written < qint64(text.size());) {
+        const qint64 more = file.write(text.data() + written, qint64(text.size()) - written);
+        if (more <= 0)
+            return SaveFailedText(NameOf(path), file.errorString().toStdString());
+        written += more;
+    }
+    if (!file.commit())
+        return SaveFailedText(NameOf(path), file.errorString().toStdString());
+    return std::nullopt;
 }
