@@ -35,6 +35,6 @@ BuildWindowsGoogleTest() {
   [ -f "$windows_gtest/lib/cmake/GTest/GTestConfig.cmake" ] && return 0
   cmake -S /usr/src/googletest -B build/windows-gtest/build -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$windows_gtest" >/dev/null
-  cmake --build build/windows-gtest/build -j"$(nproc)" >/dev/null
+  cmake --build build/windows-gtest/build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
   cmake --install build/windows-gtest/build >/dev/null
 }
