@@ -226,17 +226,17 @@ struct TDropRecord {
 
 // A drag of data from outside entering the window over target, moving and
 // dropped there, delivered as the platform delivers it: to the window, which
-// finds the widget that takes drops.
-TDropRecord DropOn(QWidget* target, const QMimeData& data)
+// finds the widget that takes drops. Shift held proposes a move.
+TDropRecord DropOn(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWindow* window = target->window()->windowHandle();
     const QPointF at = target->mapTo(target->window(), target->rect().center());
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at.toPoint(), offered, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(window, &move);
-    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, modifiers);
     QApplication::sendEvent(window, &drop);
     return {enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
 }
@@ -1187,14 +1187,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("notices");
+        QTest::addColumn<bool>("shift"); // a move proposed, still taken as a copy
         const QStringList worked = {"2", "1", "2", "3", "4", "5", "6"};
         QTest::newRow("text_on_the_pane") << "Memo1" << "sistema.txt" << QByteArray("2\n1 2 5\n3 4 6\n") << worked
-                                          << QStringList{};
-        QTest::newRow("csv_on_a_button") << "Button1" << "sistema.csv" << QByteArray("1,2,5\n3,4,6") << worked
-                                         << QStringList{};
+                                          << QStringList{} << false;
+        QTest::newRow("csv_on_a_button_with_shift") << "Button1" << "sistema.csv" << QByteArray("1,2,5\n3,4,6")
+                                                    << worked << QStringList{} << true;
         QTest::newRow("values_left_over") << "Memo1" << "sistema" << QByteArray("1\n2\n3\n9\n")
                                           << QStringList{"1", "2", "3"}
-                                          << QStringList{"1 valor colado n\u00e3o foi usado."};
+                                          << QStringList{"1 valor colado n\u00e3o foi usado."} << false;
     }
 
     void DropAFile()
@@ -1204,6 +1205,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, answers);
         QFETCH(QStringList, notices);
+        QFETCH(bool, shift);
         QTemporaryDir dir;
         const QString path = WriteFile(dir, name, bytes);
         auto* widget = form->findChild<QWidget*>(target);
@@ -1213,7 +1215,7 @@ private slots:
         TModalDriver driver({});
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        const TDropRecord drop = DropOn(widget, data);
+        const TDropRecord drop = DropOn(widget, data, shift ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(drop.enterAccepted && drop.dropAccepted);
         QCOMPARE(drop.action, Qt::CopyAction);
         QTRY_COMPARE(Lines(form->Memo1), QStringList{"notas"} + ConsoleLines(answers, {}));
