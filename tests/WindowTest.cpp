@@ -1102,7 +1102,8 @@ private slots:
             QEvent changed(QEvent::LocaleChange);
             QApplication::sendEvent(form.get(), &changed);
         }
-        const QStringList expected = ConsoleLines(answers, views ? QStringList{"--steps", "--exact"} : QStringList{}, sep);
+        const QStringList expected =
+            ConsoleLines(answers, views ? QStringList{"--steps", "--exact"} : QStringList{}, sep);
         if (views) {
             QVERIFY(ChooseMenuItem(CheckableItems[0]));
             QVERIFY(ChooseMenuItem(CheckableItems[1]));

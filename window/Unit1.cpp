@@ -122,8 +122,8 @@ void TForm1::MenuItem3Click()
 
 void TForm1::MenuItem4Click()
 {
-    const QString suggested = QString::fromUtf8(SuggestedTranscriptName.data(), qsizetype(SuggestedTranscriptName.size()));
-    const QString path = QFileDialog::getSaveFileName(this, QString(), folder_.isEmpty() ? suggested : QDir(folder_).filePath(suggested));
+    const QString name = QString::fromUtf8(SuggestedTranscriptName.data(), qsizetype(SuggestedTranscriptName.size()));
+    const QString path = QFileDialog::getSaveFileName(this, QString(), folder_.isEmpty() ? name : QDir(folder_).filePath(name));
     if (!path.isEmpty())
         SaveTranscriptTo(path);
 }
