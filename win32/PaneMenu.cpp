@@ -1,6 +1,7 @@
 #include "win32/PaneMenu.h"
 
 #include "frontend/PaneMenu.h"
+#include "win32/Resources.h"
 #include "win32/Utf16.h"
 
 #include <commctrl.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-enum : UINT { CopyItem = 1, SelectAllItem, ShowStepsItem, CompareExactItem };
+enum : UINT { CopyItem = 1, SelectAllItem, OpenItem, SaveItem, ShowStepsItem, CompareExactItem };
 
 // A subclass of its own beside the pane's other one.
 constexpr UINT_PTR MenuSubclass = 0x5354; // "ST"
@@ -32,9 +33,14 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
         return;
     const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
                        steps = Utf16(ShowStepsItemText), exact = Utf16(CompareExactItemText);
+    // The keys after a tab, in the menu's column for them.
+    const std::wstring open = Utf16(OpenItemText) + L"\tCtrl+O", save = Utf16(SaveItemText) + L"\tCtrl+S";
     const auto flags = [](bool set, UINT flag) { return MF_STRING | (set ? flag : 0u); };
     AppendMenuW(menu, flags(start == end, MF_GRAYED), CopyItem, copy.c_str());
     AppendMenuW(menu, flags(GetWindowTextLengthW(pane) == 0, MF_GRAYED), SelectAllItem, selectAll.c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, OpenItem, open.c_str());
+    AppendMenuW(menu, MF_STRING, SaveItem, save.c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, flags(options.showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
     AppendMenuW(menu, flags(options.compareExact, MF_CHECKED), CompareExactItem, exact.c_str());
@@ -47,6 +53,13 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
         break;
     case SelectAllItem:
         SendMessageW(pane, EM_SETSEL, 0, -1);
+        break;
+    case OpenItem:
+        // The form's, as Ctrl+O gives it; the menu is gone by now.
+        SendMessageW(GetParent(pane), WM_COMMAND, IDM_OPEN_SYSTEM, 0);
+        break;
+    case SaveItem:
+        SendMessageW(GetParent(pane), WM_COMMAND, IDM_SAVE_TRANSCRIPT, 0);
         break;
     case ShowStepsItem:
         options.showSteps = !options.showSteps;

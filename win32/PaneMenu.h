@@ -6,7 +6,10 @@
 
 // Gives the pane its context menu, on a right click, the context-menu key or
 // Shift+F10 (each a WM_CONTEXTMENU, from the keyboard at the caret): "Copiar",
-// "Selecionar tudo", then "Mostrar as etapas" and "Comparar com a aritmética
-// exata", each checked (MF_CHECKED) while its view in options is on; choosing
-// one flips it. options must outlive the pane.
+// "Selecionar tudo"; "Abrir um sistema..." and "Salvar a transcrição...", with
+// their keys Ctrl+O and Ctrl+S beside them, which send the pane's parent
+// WM_COMMAND with IDM_OPEN_SYSTEM and IDM_SAVE_TRANSCRIPT; then "Mostrar as
+// etapas" and "Comparar com a aritmética exata", each checked (MF_CHECKED)
+// while its view in options is on; choosing one flips it. options must
+// outlive the pane.
 void AddPaneMenu(HWND pane, TRunOptions& options);

@@ -10,3 +10,7 @@
 #define IDC_MEMO1 200
 #define IDC_BUTTON1 201
 #define IDC_BUTTON2 202
+
+// The form's commands from the pane's menu and the keys (Ctrl+O, Ctrl+S).
+#define IDM_OPEN_SYSTEM 300
+#define IDM_SAVE_TRANSCRIPT 301

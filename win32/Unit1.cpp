@@ -2,8 +2,11 @@
 
 #include "frontend/PaneColours.h"
 #include "frontend/PastingHost.h"
+#include "frontend/SystemFile.h"
 #include "frontend/WindowRun.h"
 #include "solver/SolverState.h"
+#include "win32/ChosenFile.h"
+#include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
 #include "win32/PaneLines.h"
 #include "win32/PaneMenu.h"
@@ -11,12 +14,15 @@
 #include "win32/RegionalSettings.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
+#include "win32/WindowText.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <initguid.h>
 #include <oleacc.h>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -57,6 +63,9 @@ LRESULT CALLBACK PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam,
 {
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE)
         return 0;
+    // A file dropped on the pane is the form's, as on the rest of it.
+    if (message == WM_DROPFILES)
+        return SendMessageW(GetParent(pane), message, wParam, lParam);
     if (message == WM_GETDLGCODE) {
         LRESULT code = DefSubclassProc(pane, message, wParam, lParam) & ~DLGC_HASSETSEL;
         if (wParam == VK_TAB)
@@ -118,7 +127,11 @@ TForm1::TForm1(int showCommand) : sep_(UserDecimalSeparator())
                              instance, this);
     if (!Handle)
         throw std::runtime_error("the window cannot be created");
+    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', IDM_OPEN_SYSTEM}, {FCONTROL | FVIRTKEY, 'S', IDM_SAVE_TRANSCRIPT}};
+    keys_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     CreateControls();
+    DragAcceptFiles(Handle, TRUE);
+    DragAcceptFiles(Memo1, TRUE);
     // Per monitor: the form's own screen may not be at the system's DPI.
     using TGetDpiForWindow = UINT(WINAPI*)(HWND);
     if (const auto getDpi = reinterpret_cast<TGetDpiForWindow>(
@@ -139,6 +152,8 @@ TForm1::~TForm1()
                            static_cast<HGDIOBJ>(paneBrush_)})
         if (object)
             DeleteObject(object);
+    if (keys_)
+        DestroyAcceleratorTable(keys_);
 }
 
 // On a screen that is not at 96 pixels per inch the form's font follows the
@@ -242,7 +257,12 @@ void TForm1::UpdatePaneColours()
     InvalidateRect(Memo1, nullptr, TRUE);
 }
 
-bool TForm1::PreTranslate(MSG& message) { return IsDialogMessageW(Handle, &message) != 0; }
+bool TForm1::PreTranslate(MSG& message)
+{
+    if (keys_ && (message.hwnd == Handle || IsChild(Handle, message.hwnd)) && TranslateAcceleratorW(Handle, keys_, &message))
+        return true;
+    return IsDialogMessageW(Handle, &message) != 0;
+}
 
 void TForm1::Button1Click()
 {
@@ -250,16 +270,70 @@ void TForm1::Button1Click()
     SetWindowTextW(Memo1, L"");
 }
 
-void TForm1::Button2Click()
+void TForm1::Button2Click() { Run({}); }
+
+void TForm1::MenuItem3Click()
+{
+    if (const std::optional<std::wstring> path = ChooseSystemFile(Handle, folder_))
+        OpenSystemFile(*path);
+}
+
+void TForm1::MenuItem4Click()
+{
+    if (const std::optional<std::wstring> path = ChooseTranscriptFile(Handle, folder_, Utf16(SuggestedTranscriptName)))
+        SaveTranscriptTo(*path);
+}
+
+void TForm1::OpenSystemFile(const std::wstring& path)
+{
+    folder_ = FolderOf(path);
+    TOpenedSystem opened = ReadSystemFile(path, sep_);
+    if (!opened.refusal.empty())
+        return ShowErrorReport(Handle, opened.refusal);
+    Run(std::move(opened.answers));
+}
+
+void TForm1::SaveTranscriptTo(const std::wstring& path)
+{
+    folder_ = FolderOf(path);
+    if (const std::optional<std::string> failure = WriteTranscript(path, Utf8(WindowText(Memo1))))
+        ShowErrorReport(Handle, *failure);
+}
+
+void TForm1::Run(std::vector<std::string> answers)
 {
     // The last run's section, if still to come, would land among this run's lines.
     comparison_.Drop();
     const TRunOptions options = RunOptions;
     TPaneHost host(*this, sep_);
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
+    host.Preload(std::move(answers));
+    // Started before a notice of unused values, whose box would hold it up.
+    const auto startComparison = [this, &host] {
+        if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
+            comparison_.Start(std::move(*comparison));
+    };
+    RunInWindow(SolverState, host, sep_,
+                [this, &startComparison](std::size_t unused) {
+                    startComparison();
+                    ShowUnusedPasteNotice(Handle, unused);
+                },
                 options);
-    if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
-        comparison_.Start(std::move(*comparison));
+    startComparison();
+}
+
+// The first file of a drop opens as a chosen one. While a prompt or a box is
+// open the form takes no input, and a drop none either: a run asks modally.
+void TForm1::DropFiles(HDROP drop)
+{
+    std::wstring path;
+    if (IsWindowEnabled(Handle) && DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+        path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+        path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+    }
+    // Given back before the run, which may take long: the drop's source waits for nothing.
+    DragFinish(drop);
+    if (!path.empty())
+        OpenSystemFile(path);
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -281,6 +355,10 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             HandleEvent(Handle, [this] { Button1Click(); });
         else if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_BUTTON2)
             HandleEvent(Handle, [this] { Button2Click(); });
+        else if (LOWORD(wParam) == IDM_OPEN_SYSTEM && lParam == 0)
+            HandleEvent(Handle, [this] { MenuItem3Click(); });
+        else if (LOWORD(wParam) == IDM_SAVE_TRANSCRIPT && lParam == 0)
+            HandleEvent(Handle, [this] { MenuItem4Click(); });
         else if (LOWORD(wParam) == IDOK && (GetFocus() == Button1 || GetFocus() == Button2))
             // Enter on a button that got the focus by a click rather than by
             // Tab: the dialog manager sends IDOK, since it is not the default.
@@ -313,6 +391,9 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_DROPFILES:
+        HandleEvent(Handle, [this, wParam] { DropFiles(reinterpret_cast<HDROP>(wParam)); });
+        return 0;
     case ComparisonReadyMessage:
         HandleEvent(Handle, [this] { AppendLines(Memo1, comparison_.TakeLines()); });
         return 0;

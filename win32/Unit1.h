@@ -4,7 +4,10 @@
 // for the order and every entry in modal dialogs over the form, stores each
 // into the one TSolverState and echoes it into Memo1; the reduced system and
 // the closing lines follow. An error ends the run at HandleEvent, which shows
-// the error report; the lines and the state stay. A run that asked for the
+// the error report; the lines and the state stay. A system from a file (the
+// pane's menu, Ctrl+O, or a file dropped on the form) starts the same run, its
+// first prompts answered by the file's values as a paste would; Ctrl+S saves
+// the pane's text into a file. A run that asked for the
 // exact comparison hands it to comparison_, whose worker posts
 // ComparisonReadyMessage: its lines follow the run's when they are ready, and
 // the form answers meanwhile.
@@ -15,6 +18,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class TForm1 {
 public:
@@ -32,6 +36,15 @@ public:
 
     void Button1Click();
     void Button2Click();
+    // "Abrir um sistema..." (Ctrl+O): Windows' open dialog, then OpenSystemFile.
+    void MenuItem3Click();
+    // "Salvar a transcrição..." (Ctrl+S): Windows' save dialog suggesting
+    // gauss.txt, then SaveTranscriptTo.
+    void MenuItem4Click();
+    // The run of the file at path, or its refusal in the error report and no run.
+    void OpenSystemFile(const std::wstring& path);
+    // Memo1's whole text into path, or the failure in the error report.
+    void SaveTranscriptTo(const std::wstring& path);
 
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
@@ -42,8 +55,9 @@ public:
     // Posted to the form by comparison_'s worker when the section is ready.
     static constexpr UINT ComparisonReadyMessage = WM_APP + 1;
 
-    // Tab between the pane and the buttons, Enter on a focused button (Esc
-    // does nothing): the message loop hands each message here first.
+    // Ctrl+O and Ctrl+S wherever the focus is in the form, Tab between the
+    // pane and the buttons, Enter on a focused button (Esc does nothing): the
+    // message loop hands each message here first.
     bool PreTranslate(MSG& message);
 
 private:
@@ -54,6 +68,9 @@ private:
     void Rescale(int dpi, const RECT* suggested);
     void CreateControls();
     void UpdatePaneColours();
+    // A run as "Executar" starts it, its first prompts answered by answers.
+    void Run(std::vector<std::string> answers);
+    void DropFiles(HDROP drop);
 
     std::string sep_;
     // The last run's section; a new run, "Limpar" and closing the form drop it.
@@ -65,6 +82,8 @@ private:
     HBRUSH paneBrush_ = nullptr;
     COLORREF paneBack_ = 0;
     HWND focus_ = nullptr; // the control that had the focus when the form was left
+    HACCEL keys_ = nullptr; // Ctrl+O, Ctrl+S
+    std::wstring folder_; // where the last file was opened or saved: the dialogs start there
 };
 
 // The one main window, created at start-up.

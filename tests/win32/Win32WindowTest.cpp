@@ -4,6 +4,7 @@
 // runs whose prompts are answered from inside: the exact section after them,
 // Enter on a focused button, the keypad's decimal key.
 
+#include "frontend/SystemFile.h"
 #include "win32/PaneLines.h"
 #include "win32/Resources.h"
 #include "win32/Unit1.h"
@@ -15,7 +16,9 @@
 #include <windows.h>
 
 #include <oleacc.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -249,7 +252,14 @@ constexpr char StepsItem[] = "Mostrar as etapas", ExactItem[] = "Comparar com a 
 std::vector<std::string> MenuItems(bool steps, bool exact)
 {
     const auto check = [](bool on, const char* item) { return (on ? "[x] " : "[ ] ") + std::string(item); };
-    return {"Copiar", "Selecionar tudo", "-", check(steps, StepsItem), check(exact, ExactItem)};
+    return {"Copiar",
+            "Selecionar tudo",
+            "-",
+            "Abrir um sistema...\tCtrl+O",
+            "Salvar a transcri\u00e7\u00e3o...\tCtrl+S",
+            "-",
+            check(steps, StepsItem),
+            check(exact, ExactItem)};
 }
 
 TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndTurnsTheViewsOnAndOff)
@@ -309,8 +319,23 @@ struct TPromptScript {
     std::size_t next = 0;
     std::vector<std::string> typed; // the box's text when OK was pressed
     std::vector<std::string> boxes;
+    // What each file dialog, in turn, is given in its name box before OK;
+    // an empty one, or none left, cancels it.
+    std::vector<std::wstring> files;
+    std::size_t nextFile = 0;
+    std::vector<std::string> fileDialogs; // the name box's text as each dialog opened
+    // Called as each prompt opens, before it is answered: its number from 0.
+    std::function<void(std::size_t)> atPrompt;
+    std::size_t prompts = 0;
 };
 TPromptScript* script = nullptr;
+
+// The file name's box of Windows' file dialogs (cmb13), or of older ones (edt1).
+HWND FileNameBox(HWND dialog)
+{
+    HWND box = GetDlgItem(dialog, 0x047c);
+    return box ? box : GetDlgItem(dialog, 0x0480);
+}
 
 BOOL CALLBACK FindDialog(HWND window, LPARAM found)
 {
@@ -329,12 +354,26 @@ void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR, DWORD)
     EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&dialog));
     if (!dialog || !script)
         return;
+    if (HWND name = FileNameBox(dialog)) {
+        script->fileDialogs.push_back(Text(name));
+        const std::size_t k = script->nextFile++;
+        if (k >= script->files.size() || script->files[k].empty()) {
+            SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        SetWindowTextW(name, script->files[k].c_str());
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+        return;
+    }
     HWND edit = GetDlgItem(dialog, IDC_PROMPT_EDIT);
     if (!edit) {
         script->boxes.push_back(Text(GetDlgItem(dialog, 0xffff)));
         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
         return;
     }
+    if (script->atPrompt)
+        script->atPrompt(script->prompts);
+    ++script->prompts;
     if (script->next == script->answers.size()) {
         SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         return;
@@ -348,14 +387,21 @@ void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR, DWORD)
     SendMessageW(dialog, WM_COMMAND, IDOK, 0);
 }
 
-// One click of "Executar" answered by s.
-void AnswerRun(TForm1& form, TPromptScript& s)
+// What the form does (a click, a key, a menu item) with its dialogs answered by s.
+template <class Action>
+void Answered(TPromptScript& s, Action action)
 {
     script = &s;
     const UINT_PTR timer = SetTimer(nullptr, 0, 5, AnswerPrompt);
-    EXPECT_NO_THROW(form.Button2Click());
+    action();
     KillTimer(nullptr, timer);
     script = nullptr;
+}
+
+// One click of "Executar" answered by s.
+void AnswerRun(TForm1& form, TPromptScript& s)
+{
+    Answered(s, [&] { EXPECT_NO_THROW(form.Button2Click()); });
 }
 
 // Dispatches the thread's messages until done() holds; false after a minute
@@ -567,6 +613,401 @@ TEST_F(Win32WindowTest, AnotherScreensDpiRescalesTheForm)
         }
         EXPECT_NEAR(FontOf(form.Memo1).lfHeight, -16 * k, 0.5);
         EXPECT_EQ(FontOf(form.Button1).lfHeight, -MulDiv(11, dpi, 96));
+    }
+}
+
+// A folder of the test's own, removed with what it holds, read-only files too.
+class TFolder {
+public:
+    TFolder()
+    {
+        static int count = 0;
+        wchar_t temp[MAX_PATH + 1] = {};
+        GetTempPathW(MAX_PATH + 1, temp);
+        path_ = std::wstring(temp) + L"gauss-window-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(++count);
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~TFolder() { Remove(path_); }
+    TFolder(const TFolder&) = delete;
+    TFolder& operator=(const TFolder&) = delete;
+    const std::wstring& Path() const { return path_; }
+    std::wstring operator/(std::wstring_view name) const { return path_ + L"\\" + std::wstring(name); }
+    // What it holds, sorted.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..")
+                names.push_back(Utf8(name));
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    static void Remove(const std::wstring& path)
+    {
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = found.cFileName, inside = path + L"\\" + name;
+                if (name == L"." || name == L"..")
+                    continue;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    Remove(inside);
+                } else {
+                    SetFileAttributesW(inside.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(inside.c_str());
+                }
+            } while (FindNextFileW(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryW(path.c_str());
+    }
+    std::wstring path_;
+};
+
+bool WriteBytes(const std::wstring& path, std::string_view bytes)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    CloseHandle(file);
+    return ok;
+}
+
+// The file's bytes; "(none)" when it cannot be read.
+std::string ReadBytes(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "(none)";
+    std::string bytes;
+    char chunk[65536];
+    DWORD n = 0;
+    while (ReadFile(file, chunk, sizeof chunk, &n, nullptr) && n > 0)
+        bytes.append(chunk, n);
+    CloseHandle(file);
+    return bytes;
+}
+
+void SetSeparator(TForm1& form, const wchar_t* separator)
+{
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+// The pane after a run whose every prompt is typed: what a file's run must give.
+std::string TypedRun(TForm1& form, const std::vector<std::string>& answers)
+{
+    form.Button1Click();
+    TPromptScript typed{answers};
+    AnswerRun(form, typed);
+    EXPECT_EQ(typed.next, answers.size());
+    return Text(form.Memo1);
+}
+
+const std::vector<std::string> OneTwoThreeFour = {"2", "1", "2", "3", "4", "5", "6"};
+
+// A file chosen in Windows' open dialog runs as its answers typed at the
+// prompts would: those it answers are not shown, those after it are; a value
+// left over gets the notice. A CSV's delimiter follows the separator.
+TEST_F(Win32WindowTest, ASystemOpenedThroughTheDialogRunsAsItsAnswersTyped)
+{
+    struct TCase {
+        const char* name;
+        const wchar_t* separator;
+        const wchar_t* fileName;
+        std::string bytes;
+        std::vector<std::string> after; // typed at the prompts the file leaves
+        std::vector<std::string> answers; // the whole run, typed
+        std::vector<std::string> boxes;
+    };
+    const TCase cases[] = {
+        {"a CSV under the point", L".", L"sistema.csv", "1,2,5\r\n3,4,6\r\n", {}, OneTwoThreeFour, {}},
+        {"a CSV under the comma", L",", L"sistema.CSV", "\"1,5\";2;3\n4;\"5,5\";6\n", {},
+         {"2", "1,5", "2", "4", "5,5", "3", "6"}, {}},
+        {"a CSV of commas under the comma: one cell a row", L",", L"virgulas.csv", "1\n1,5\n-0,25\n", {},
+         {"1", "1,5", "-0,25"}, {}},
+        {"a text file with its order", L".", L"sistema.txt", "\xEF\xBB\xBF" "2\n1\t2\t5\n3\t4\t6\n", {}, OneTwoThreeFour,
+         {}},
+        {"the order alone: the prompts after it show", L".", L"ordem.txt", "1", {"1.5", "-0.25"}, {"1", "1.5", "-0.25"},
+         {}},
+        {"a value left over", L".", L"sobra.txt", "2\r\n1\t2\r\n3\t4\r\n5\r\n6\r\n7\r\n", {}, OneTwoThreeFour,
+         {"1 valor colado n\u00e3o foi usado."}},
+    };
+    TFolder folder;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetSeparator(form, c.separator);
+        ASSERT_TRUE(WriteBytes(folder / c.fileName, c.bytes));
+        form.Button1Click();
+        TPromptScript opened{c.after};
+        opened.files = {folder / c.fileName};
+        Answered(opened, [&] { EXPECT_NO_THROW(form.MenuItem3Click()); });
+        const std::string pane = Text(form.Memo1);
+        EXPECT_EQ(opened.fileDialogs.size(), 1u);
+        EXPECT_EQ(opened.prompts, c.after.size());
+        EXPECT_EQ(opened.boxes, c.boxes);
+        EXPECT_NE(pane.find("x[1]= "), std::string::npos) << pane;
+        EXPECT_EQ(pane, TypedRun(form, c.answers));
+    }
+}
+
+// Cancelled, the open dialog leaves the pane and starts nothing; the save
+// dialog suggests gauss.txt. Both from the pane's menu, Ctrl+O and Ctrl+S
+// wherever the focus is; O and S alone are keys as any other.
+TEST_F(Win32WindowTest, TheMenuAndCtrlOAndCtrlSOpenWindowsDialogs)
+{
+    SetWindowTextW(form.Memo1, L"typed");
+    TPromptScript cancelled{std::vector<std::string>{}};
+    Answered(cancelled, [&] {
+        OpenPaneMenu(form.Memo1, -1, 3);
+        OpenPaneMenu(form.Memo1, -1, 4);
+    });
+    EXPECT_EQ(cancelled.fileDialogs, (std::vector<std::string>{"", "gauss.txt"}));
+
+    BYTE keys[256] = {}, saved[256] = {};
+    GetKeyboardState(saved);
+    struct TCase {
+        HWND* focus;
+        WPARAM key;
+        bool control;
+        std::vector<std::string> dialogs;
+    };
+    for (const TCase& c : {TCase{&form.Memo1, 'O', true, {""}}, TCase{&form.Button2, 'O', true, {""}},
+                           TCase{&form.Button1, 'S', true, {"gauss.txt"}}, TCase{&form.Memo1, 'S', true, {"gauss.txt"}},
+                           TCase{&form.Button2, 'O', false, {}}, TCase{&form.Button2, 'S', false, {}}}) {
+        SCOPED_TRACE(std::string(c.control ? "Ctrl+" : "") + static_cast<char>(c.key));
+        std::copy(std::begin(saved), std::end(saved), keys);
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = c.control ? 0x80 : 0;
+        SetKeyboardState(keys);
+        SetFocus(*c.focus);
+        TPromptScript seen{std::vector<std::string>{}};
+        MSG key{*c.focus, WM_KEYDOWN, c.key, 1, 0, {}};
+        Answered(seen, [&] { form.PreTranslate(key); });
+        EXPECT_EQ(seen.fileDialogs, c.dialogs);
+        EXPECT_TRUE(seen.boxes.empty());
+    }
+    SetKeyboardState(saved);
+    EXPECT_EQ(Text(form.Memo1), "typed");
+}
+
+// A file the run cannot take: the error report with the refusal, the pane as
+// it was, no prompt.
+TEST_F(Win32WindowTest, ARefusedFileShowsTheErrorReportAndStartsNothing)
+{
+    TFolder folder;
+    CreateDirectoryW((folder / L"pasta.txt").c_str(), nullptr);
+    struct TCase {
+        const char* name;
+        const wchar_t* fileName;
+        std::optional<std::string> bytes; // none: not written
+        std::string box;                  // the start of the report
+    };
+    const TCase cases[] = {
+        {"not UTF-8", L"latin1.txt", "2\n1\t2\t5\n3\t4\t\xe9\n", "O arquivo \u201clatin1.txt\u201d n\u00e3o \u00e9 texto em UTF-8."},
+        {"empty", L"vazio.csv", "", "O arquivo \u201cvazio.csv\u201d est\u00e1 vazio."},
+        {"blank", L"branco.txt", " \r\n\t\r\n", "O arquivo \u201cbranco.txt\u201d est\u00e1 vazio."},
+        {"one byte over 1 MiB", L"grande.txt", "3" + std::string(MaxSystemFileBytes, '\n'),
+         "O arquivo \u201cgrande.txt\u201d tem mais de 1 MiB."},
+        {"a CSV's quote not closed", L"aspas.csv", "1,\"2\n", "O arquivo \u201caspas.csv\u201d tem aspas que n\u00e3o se fecham."},
+        {"a folder", L"pasta.txt", std::nullopt, "O arquivo \u201cpasta.txt\u201d n\u00e3o p\u00f4de ser lido: "},
+        {"gone", L"sumiu.txt", std::nullopt, "O arquivo \u201csumiu.txt\u201d n\u00e3o p\u00f4de ser lido: "},
+    };
+    SetSeparator(form, L".");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(WriteBytes(folder / c.fileName, *c.bytes));
+        }
+        SetWindowTextW(form.Memo1, L"typed");
+        TPromptScript refused{std::vector<std::string>{}};
+        Answered(refused, [&] { EXPECT_NO_THROW(form.OpenSystemFile(folder / c.fileName)); });
+        EXPECT_EQ(refused.prompts, 0u);
+        ASSERT_EQ(refused.boxes.size(), 1u);
+        const std::string& box = refused.boxes.front();
+        EXPECT_EQ(box.substr(0, c.box.size()), c.box);
+        if (c.box.ends_with(": ")) {
+            EXPECT_GT(box.size(), c.box.size()) << "no reason given";
+        } else {
+            EXPECT_EQ(box, c.box);
+        }
+        EXPECT_EQ(Text(form.Memo1), "typed");
+    }
+    // The pair on the other side of the limit: exactly 1 MiB is read whole.
+    ASSERT_TRUE(WriteBytes(folder / L"limite.txt", "1\n2\n3" + std::string(MaxSystemFileBytes - 5, '\n')));
+    form.Button1Click();
+    TPromptScript whole{std::vector<std::string>{}};
+    Answered(whole, [&] { EXPECT_NO_THROW(form.OpenSystemFile(folder / L"limite.txt")); });
+    EXPECT_TRUE(whole.boxes.empty()) << whole.boxes.front();
+    EXPECT_EQ(Text(form.Memo1), TypedRun(form, {"1", "2", "3"}));
+}
+
+// The pane's whole text as it is, CR LF after every line, the last too, in
+// UTF-8; a file under the name replaced whole; no other file left beside it.
+TEST_F(Win32WindowTest, TheTranscriptSavedReadsBackByteForByte)
+{
+    TFolder folder;
+    SetWindowTextW(form.Memo1, L"Solu\u00e7\u00e3o\r\nx[1]= 0,5");
+    TPromptScript chosen{std::vector<std::string>{}};
+    chosen.files = {folder / L"gauss.txt"};
+    Answered(chosen, [&] { EXPECT_NO_THROW(form.MenuItem4Click()); });
+    EXPECT_EQ(chosen.fileDialogs, (std::vector<std::string>{"gauss.txt"}));
+    EXPECT_TRUE(chosen.boxes.empty());
+    EXPECT_EQ(ReadBytes(folder / L"gauss.txt"), "Solu\xc3\xa7\xc3\xa3o\r\nx[1]= 0,5\r\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt"}));
+
+    // A run's transcript over it, the exact section and its line end included.
+    SetSeparator(form, L".");
+    form.RunOptions.compareExact = true;
+    const std::string run = TypedRun(form, TwoByTwo);
+    ASSERT_TRUE(DispatchUntil([&] { return Text(form.Memo1) != run; }));
+    const std::string pane = Text(form.Memo1);
+    form.SaveTranscriptTo(folder / L"gauss.txt");
+    EXPECT_EQ(ReadBytes(folder / L"gauss.txt"), pane + "\r\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt"}));
+
+    // A name typed without an extension gets Windows' ".txt"; an empty pane an empty file.
+    form.Button1Click();
+    TPromptScript bare{std::vector<std::string>{}};
+    bare.files = {folder / L"transcricao"};
+    Answered(bare, [&] { form.MenuItem4Click(); });
+    EXPECT_EQ(ReadBytes(folder / L"transcricao.txt"), "");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt", "transcricao.txt"}));
+}
+
+// A save that fails says so with the system's reason, and leaves what was
+// under the name, and nothing beside it.
+TEST_F(Win32WindowTest, AFailedSaveKeepsWhatWasThere)
+{
+    TFolder folder;
+    CreateDirectoryW((folder / L"pasta").c_str(), nullptr);
+    ASSERT_TRUE(WriteBytes(folder / L"antiga.txt", "antes\r\n"));
+    SetFileAttributesW((folder / L"antiga.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::vector<std::string> before = folder.Names();
+    SetWindowTextW(form.Memo1, L"depois");
+    struct TCase {
+        const char* name;
+        std::wstring target;
+        std::string box; // the start of the report
+    };
+    for (const TCase& c : {TCase{"a folder", folder / L"pasta", "A transcri\u00e7\u00e3o n\u00e3o p\u00f4de ser salva em \u201cpasta\u201d: "},
+                           TCase{"a read-only file", folder / L"antiga.txt",
+                                 "A transcri\u00e7\u00e3o n\u00e3o p\u00f4de ser salva em \u201cantiga.txt\u201d: "},
+                           TCase{"a folder that is not there", folder / L"nenhuma\\gauss.txt",
+                                 "A transcri\u00e7\u00e3o n\u00e3o p\u00f4de ser salva em \u201cgauss.txt\u201d: "}}) {
+        SCOPED_TRACE(c.name);
+        TPromptScript failed{std::vector<std::string>{}};
+        Answered(failed, [&] { EXPECT_NO_THROW(form.SaveTranscriptTo(c.target)); });
+        ASSERT_EQ(failed.boxes.size(), 1u);
+        EXPECT_EQ(failed.boxes.front().substr(0, c.box.size()), c.box);
+        EXPECT_GT(failed.boxes.front().size(), c.box.size()) << "no reason given";
+        EXPECT_EQ(folder.Names(), before);
+        EXPECT_EQ(ReadBytes(folder / L"antiga.txt"), "antes\r\n");
+        EXPECT_TRUE(GetFileAttributesW((folder / L"pasta").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    EXPECT_EQ(Text(form.Memo1), "depois");
+}
+
+// Run by the window test under a limit on a file's size (the shell's ulimit
+// -f, its signal ignored) given in bytes by GAUSS_TEST_FILE_SIZE_LIMIT: a
+// write cut short, as on a full disk, leaves what was under the name.
+TEST_F(Win32WindowTest, AWriteCutShortKeepsWhatWasThere)
+{
+    const char* limit = std::getenv("GAUSS_TEST_FILE_SIZE_LIMIT");
+    if (!limit)
+        GTEST_SKIP() << "run under a size limit by the window test";
+    TFolder folder;
+    ASSERT_TRUE(WriteBytes(folder / L"gauss.txt", "antes\r\n"));
+    const std::wstring line(99, L'x');
+    std::wstring text;
+    while (text.size() < 4 * std::stoul(limit))
+        text += line + L"\r\n";
+    SetWindowTextW(form.Memo1, text.c_str());
+    TPromptScript failed{std::vector<std::string>{}};
+    Answered(failed, [&] { EXPECT_NO_THROW(form.SaveTranscriptTo(folder / L"gauss.txt")); });
+    ASSERT_EQ(failed.boxes.size(), 1u);
+    EXPECT_TRUE(failed.boxes.front().starts_with("A transcri\u00e7\u00e3o n\u00e3o p\u00f4de ser salva em \u201cgauss.txt\u201d: "))
+        << failed.boxes.front();
+    EXPECT_EQ(ReadBytes(folder / L"gauss.txt"), "antes\r\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt"}));
+}
+
+// A drop of files as the shell gives it: a DROPFILES of wide paths, which the
+// handler frees with DragFinish.
+HDROP DropOf(const std::vector<std::wstring>& paths)
+{
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    list += L'\0';
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(drop + 1));
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+// A file dropped on the form or on the pane runs as opened; of several, the
+// first. The pane and the form take files.
+TEST_F(Win32WindowTest, AFileDroppedOnTheFormOrThePaneRunsAsOpened)
+{
+    EXPECT_TRUE(GetWindowLongW(form.Handle, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    EXPECT_TRUE(GetWindowLongW(form.Memo1, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    TFolder folder;
+    ASSERT_TRUE(WriteBytes(folder / L"primeiro.csv", "1,2,5\n3,4,6\n"));
+    ASSERT_TRUE(WriteBytes(folder / L"segundo.txt", "1\n2\n3\n"));
+    SetSeparator(form, L".");
+    const std::string expected = TypedRun(form, OneTwoThreeFour);
+    for (HWND* target : {&form.Handle, &form.Memo1}) {
+        SCOPED_TRACE(*target == form.Handle ? "the form" : "the pane");
+        form.Button1Click();
+        PostMessageW(*target, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder / L"primeiro.csv", folder / L"segundo.txt"})), 0);
+        TPromptScript none{std::vector<std::string>{}};
+        Answered(none, [&] { EXPECT_TRUE(DispatchUntil([&] { return !Text(form.Memo1).empty(); })); });
+        EXPECT_EQ(none.prompts, 0u);
+        EXPECT_TRUE(none.boxes.empty());
+        EXPECT_EQ(Text(form.Memo1), expected);
+    }
+}
+
+// While a prompt asks, the form takes no drop: the run goes on as typed, and
+// the file does not run after it either.
+TEST_F(Win32WindowTest, ADropWhileAPromptAsksIsIgnored)
+{
+    TFolder folder;
+    ASSERT_TRUE(WriteBytes(folder / L"sistema.txt", "1\n7\n8\n"));
+    SetSeparator(form, L".");
+    const std::string expected = TypedRun(form, OneTwoThreeFour);
+    for (HWND* target : {&form.Handle, &form.Memo1}) {
+        SCOPED_TRACE(*target == form.Handle ? "the form" : "the pane");
+        form.Button1Click();
+        TPromptScript typed{OneTwoThreeFour};
+        typed.atPrompt = [&](std::size_t k) {
+            if (k == 1)
+                PostMessageW(*target, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({folder / L"sistema.txt"})), 0);
+        };
+        AnswerRun(form, typed);
+        EXPECT_TRUE(typed.boxes.empty()) << typed.boxes.front();
+        DispatchUntil([] {
+            MSG message;
+            return !PeekMessageW(&message, nullptr, WM_DROPFILES, WM_DROPFILES, PM_NOREMOVE);
+        });
+        EXPECT_EQ(Text(form.Memo1), expected);
     }
 }
 

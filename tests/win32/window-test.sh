@@ -15,6 +15,10 @@ StartDisplay
 
 probe() { wine "$probe" "$@"; }
 wine "$inside" || failures=$((failures + 1))
+# A save cut short as a full disk cuts it: a limit of 8 KiB on the size of a
+# file the program writes, its signal ignored so that the write fails instead.
+(trap '' XFSZ; ulimit -f 8; GAUSS_TEST_FILE_SIZE_LIMIT=8192 wine "$inside" --gtest_filter='*WriteCutShort*') ||
+  failures=$((failures + 1))
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 step() { echo "-- $*" >&2; }
 
