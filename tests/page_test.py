@@ -15,8 +15,10 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 from selenium import webdriver
@@ -54,6 +56,12 @@ def Console(answers, sep=".", options=()):
     return lines[:-1], report
 
 
+def ConsoleBytes(answers, sep="."):
+    """gauss-console's standard output for the answers, as bytes."""
+    return subprocess.run(CONSOLE + ["--decimal-separator", sep], input="".join(a + "\n" for a in answers).encode(),
+                          capture_output=True, check=False).stdout
+
+
 def Labels(n):
     return ["Ordem"] + [f"a[{i},{j}]" for i in range(1, n + 1) for j in range(1, n + 1)] + \
            [f"b[{i}]" for i in range(1, n + 1)]
@@ -69,7 +77,13 @@ class PageTest(unittest.TestCase):
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        # Files the tests open, and the downloads the page gives.
+        cls.files = tempfile.mkdtemp(prefix="gauss-page-files-")
+        cls.downloads = tempfile.mkdtemp(prefix="gauss-page-downloads-")
+        options.add_experimental_option("prefs", {"download.default_directory": cls.downloads,
+                                                  "download.prompt_for_download": False})
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads})
         cls.wait = WebDriverWait(cls.driver, 10)
 
     @classmethod
@@ -77,6 +91,8 @@ class PageTest(unittest.TestCase):
         # Every request of the whole session: the page itself and nothing else.
         messages = [json.loads(entry["message"])["message"] for entry in cls.driver.get_log("performance")]
         cls.driver.quit()
+        shutil.rmtree(cls.files, ignore_errors=True)
+        shutil.rmtree(cls.downloads, ignore_errors=True)
         sent = {m["params"]["request"]["url"] for m in messages if m["method"] == "Network.requestWillBeSent"}
         if PAGE_URL not in sent:
             raise AssertionError("the performance log shows not even the page's own request")
@@ -94,6 +110,11 @@ class PageTest(unittest.TestCase):
     # --- driving the page -------------------------------------------------
 
     def Open(self, locale):
+        # A pane with text asks before the page goes, and Chromium reports a
+        # question held back for a page that no user has touched (a file
+        # chosen by the test only).
+        if self.driver.current_url == PAGE_URL:
+            self.Script("document.getElementById('Memo1').value = ''")
         # The browser's language: its interface's and the one the user prefers.
         self.driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": locale})
         self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
@@ -386,6 +407,7 @@ class PageTest(unittest.TestCase):
     # next run shows its steps as gauss-console --steps does, or its exact
     # comparison as gauss-console --exact does.
     MENU_OFF = [["menuitem", "Copiar", None], ["menuitem", "Selecionar tudo", None],
+                ["menuitem", "Abrir um sistema...", None], ["menuitem", "Salvar a transcri\u00e7\u00e3o...", None],
                 ["menuitemcheckbox", "Mostrar as etapas", "false"],
                 ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "false"]]
 
@@ -429,7 +451,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("Troca das linhas 1 e 3", expected)
         self.assertLines(self.Pane(), expected)
         ActionChains(self.driver).context_click(memo).perform()
-        self.assertEqual(self.MenuItems()[2], ["menuitemcheckbox", "Mostrar as etapas", "true"])
+        self.assertEqual(self.MenuItems()[4], ["menuitemcheckbox", "Mostrar as etapas", "true"])
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         # Selecionar tudo, then Copiar: the whole pane on the clipboard.
         ActionChains(self.driver).context_click(memo).perform()
@@ -442,7 +464,7 @@ class PageTest(unittest.TestCase):
                          "\n".join(expected))
         # Chosen again, it is off, and the next run shows no steps.
         self.Choose("PaneMenuSteps")
-        self.assertEqual(self.MenuItemsOnce()[2], off[2])
+        self.assertEqual(self.MenuItemsOnce()[4], off[4])
         self.driver.find_element(By.ID, "Button1").click()
         self.Run(answers)
         self.assertLines(self.Pane(), Console(answers)[0])
@@ -501,7 +523,7 @@ class PageTest(unittest.TestCase):
     def test_the_panes_menu_compares_with_exact_arithmetic(self):
         self.assertEqual(self.MenuItemsOnce(), self.MENU_OFF)
         self.Choose("PaneMenuExact")
-        self.assertEqual(self.MenuItemsOnce()[3], ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "true"])
+        self.assertEqual(self.MenuItemsOnce()[5], ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "true"])
         expected = []
         for answers, section in ((EXACT_SOLUTION, 6), (EXACT_VERDICT, 3)):
             with self.subTest(order=answers[0]):
@@ -535,7 +557,7 @@ class PageTest(unittest.TestCase):
         help.find_element(By.TAG_NAME, "summary").click()
         self.assertTrue(help.get_property("open"))
         terms = [t.text for t in help.find_elements(By.TAG_NAME, "dt")]
-        self.assertEqual(terms, [self.MENU_OFF[2][1], self.MENU_OFF[3][1]])
+        self.assertEqual(terms, [self.MENU_OFF[4][1], self.MENU_OFF[5][1]])
         example = self.Script("return document.getElementById('HelpExample').textContent").split("\n")
         self.assertEqual(example[-1], "")
         self.assertEqual(example[:-1], Console(EXACT_VERDICT, options=["--exact"])[0][-3:])
@@ -591,6 +613,231 @@ class PageTest(unittest.TestCase):
         expected = Console(EXACT_SOLUTION)[0] + Console(EXACT_VERDICT, options=["--exact"])[0]
         self.WaitForSection(len(expected))
         self.assertLines(self.Pane(), expected)
+
+    # A system from a file: chosen through the page's <input type="file"> (from
+    # "Abrir um sistema..." under the pane, in its menu, or Ctrl+O) or dropped
+    # on the page, it starts the run "Executar" starts, its first prompts
+    # answered by the file; a refused file shows why and starts nothing.
+    # "Salvar a transcrição..." (under the pane, in its menu, or Ctrl+S)
+    # downloads the pane's text as gauss.txt.
+
+    def WriteFile(self, name, data):
+        path = os.path.join(self.files, name)
+        with open(path, "wb") as out:
+            out.write(data.encode() if isinstance(data, str) else data)
+        return path
+
+    def WatchChooser(self):
+        """Counts the chooser's openings (window.chooserOpened) and keeps its dialog shut."""
+        self.Script("window.chooserOpened = 0;"
+                    "document.getElementById('SystemFile').addEventListener('click', (event) => {"
+                    "  ++window.chooserOpened; event.preventDefault(); })")
+
+    def ChooseFile(self, path):
+        """The file chosen in the chooser, as its dialog gives it to the page."""
+        self.driver.find_element(By.ID, "SystemFile").send_keys(path)
+
+    def WaitForRun(self, length):
+        """Until the pane holds length lines, no prompt is open and nothing more is worked out."""
+        self.wait.until(lambda d: len(self.Pane()) >= length and self.PromptLabel() is None and
+                        self.Script("return !document.getElementById('Memo1').hasAttribute('aria-busy')"))
+
+    def HelpExample(self, name):
+        return self.Script(f"return document.getElementById('{name}').textContent").lstrip("\n")
+
+    def test_a_csv_chosen_prints_what_the_console_prints(self):
+        # The help's examples, each in its own locale; a second file after the
+        # first, as a second run after it.
+        answers = ["2", "1", "0{}5", "3", "4", "5", "6"]
+        for locale, sep, example in (("pt-BR", ",", "HelpCsvComma"), ("en-US", ".", "HelpCsvPoint")):
+            with self.subTest(locale=locale):
+                self.Open(locale)
+                typed = [a.format(sep) for a in answers]
+                path = self.WriteFile("sistema.csv", self.HelpExample(example))
+                self.WatchChooser()
+                self.driver.find_element(By.ID, "OpenSystem").click()
+                self.assertEqual(self.Script("return window.chooserOpened"), 1)
+                self.ChooseFile(path)
+                expected = Console(typed, sep)[0]
+                self.WaitForRun(len(expected))
+                self.assertLines(self.Pane(), expected)
+                self.assertIsNone(self.Message())
+                self.ChooseFile(self.WriteFile("outro.csv", "1;2;5\r\n3;4;6\r\n".replace(";", "," if sep == "." else ";")))
+                expected += Console(ORDER_2, sep)[0]
+                self.WaitForRun(len(expected))
+                self.assertLines(self.Pane(), expected)
+
+    def test_a_file_opens_from_the_menu_and_ctrl_o_with_the_menus_options(self):
+        # A text file as a paste gives it, with the steps and the exact
+        # comparison, as gauss-console --steps --exact gives them.
+        self.WatchChooser()
+        self.Choose("PaneMenuSteps")
+        self.Choose("PaneMenuExact")
+        self.Choose("PaneMenuOpen")
+        self.assertEqual(self.Script("return window.chooserOpened"), 1)
+        self.driver.find_element(By.ID, "Memo1").send_keys(Keys.CONTROL, "o")
+        self.assertEqual(self.Script("return window.chooserOpened"), 2)
+        self.ChooseFile(self.WriteFile("sistema.txt", "3\n1 2 3 6\n4 5 6 15\n7 8 9 24\n"))
+        expected = Console(EXACT_VERDICT, options=["--steps", "--exact"])[0]
+        self.WaitForRun(len(expected))
+        self.assertLines(self.Pane(), expected)
+
+    def test_a_file_with_values_left_over_is_noticed(self):
+        self.ChooseFile(self.WriteFile("sistema.txt", "\n".join(ORDER_2 + ["7"]) + "\n"))
+        self.assertEqual(self.WaitForMessage(), ["gauss", "1 valor colado n\u00e3o foi usado."])
+        self.assertLines(self.Pane(), Console(ORDER_2)[0])
+        self.CloseMessage()
+
+    def test_a_file_of_one_value_answers_the_order_and_the_prompts_follow(self):
+        self.ChooseFile(self.WriteFile("ordem.txt", "2"))
+        self.Type(ORDER_2[1:], Labels(2)[1:])
+        self.wait.until(lambda d: self.PromptLabel() is None)
+        self.assertLines(self.Pane(), Console(ORDER_2)[0])
+
+    def test_a_refused_file_shows_why_and_starts_nothing(self):
+        mib = 1024 * 1024
+        system = "2\n1 2 5\n3 4 6\n"
+        refused = [("latin1.txt", "2\n1 0,5 5\n".encode("latin-1") + b"\xe9\n", "n\u00e3o \u00e9 texto em UTF-8."),
+                   ("vazio.csv", b"", "est\u00e1 vazio."),
+                   ("branco.txt", b" \r\n\t\n", "est\u00e1 vazio."),
+                   ("grande.txt", system + "\n" * (mib + 1 - len(system)), "tem mais de 1 MiB."),
+                   ("aspas.csv", '2,"1,5\n', "tem aspas que n\u00e3o se fecham.")]
+        self.Run(KEEPS_X)
+        lines = Console(KEEPS_X)[0]
+        for name, data, why in refused:
+            with self.subTest(name=name):
+                self.ChooseFile(self.WriteFile(name, data))
+                self.assertEqual(self.WaitForMessage(), ["gauss", f"O arquivo \u201c{name}\u201d {why}"])
+                self.assertEqual(self.Script("return document.getElementById('Message').className"), "error")
+                self.CloseMessage()
+                self.assertIsNone(self.PromptLabel())
+                self.assertLines(self.Pane(), lines)
+        # At exactly 1 MiB, and with a BOM, a file is taken. The state the
+        # refusals left is the first run's: x[2] stays for the zero row.
+        for name, data in (("limite.txt", system + "\n" * (mib - len(system))),
+                           ("bom.txt", "\ufeff" + "\n".join(READS_X) + "\n")):
+            with self.subTest(name=name):
+                self.ChooseFile(self.WriteFile(name, data))
+                lines = Console(KEEPS_X + (ORDER_2 if name == "limite.txt" else ORDER_2 + READS_X))[0]
+                self.WaitForRun(len(lines))
+                self.assertIsNone(self.Message())
+                self.assertLines(self.Pane(), lines)
+
+    def test_a_file_gone_before_it_is_read_is_unreadable(self):
+        # The chooser's choice held back until the file has gone from the disk.
+        path = self.WriteFile("sumiu.txt", "2\n1 2 5\n3 4 6\n")
+        self.Script("window.held = (event) => event.stopImmediatePropagation();"
+                    "document.getElementById('SystemFile').addEventListener('change', window.held, true)")
+        self.ChooseFile(path)
+        os.remove(path)
+        self.Script("const chooser = document.getElementById('SystemFile');"
+                    "chooser.removeEventListener('change', window.held, true);"
+                    "chooser.dispatchEvent(new Event('change'))")
+        title, text = self.WaitForMessage()
+        self.assertEqual(title, "gauss")
+        self.assertTrue(text.startswith("O arquivo \u201csumiu.txt\u201d n\u00e3o p\u00f4de ser lido: "), text)
+        self.assertGreater(len(text), len("O arquivo \u201csumiu.txt\u201d n\u00e3o p\u00f4de ser lido: "))
+        self.CloseMessage()
+        self.assertEqual(self.Pane(), [""])
+
+    def Drop(self, target, files=(), text=None):
+        """A drop on the element with that id, as the browser delivers one:
+        dragenter, dragover and drop, each carrying the files ((name, text))
+        or the text. Whether the page took the dragover and the drop."""
+        return self.Script("const transfer = new DataTransfer();"
+                           "for (const [name, text] of arguments[1])"
+                           "  transfer.items.add(new File([text], name));"
+                           "if (arguments[2] !== null) transfer.setData('text/plain', arguments[2]);"
+                           "const target = document.getElementById(arguments[0]);"
+                           "return ['dragenter', 'dragover', 'drop'].map((type) => {"
+                           "  const event = new DragEvent(type, {dataTransfer: transfer, bubbles: true,"
+                           "                                     cancelable: true});"
+                           "  target.dispatchEvent(event);"
+                           "  return event.defaultPrevented;"
+                           "}).slice(1).concat([transfer.dropEffect]);", target, [list(f) for f in files], text)
+
+    def test_a_file_dropped_on_the_pane_or_the_page_opens_it(self):
+        self.Open("pt-BR")
+        expected = []
+        for target, (name, text, answers) in (("Memo1", ("sistema.csv", "1;0,5;5\n3;4;6\n", ["2", "1", "0,5", "3", "4", "5", "6"])),
+                                              ("Help", ("sistema.txt", "2\n1\t2\n3\t4\n5\n6\n", ORDER_2))):
+            with self.subTest(target=target):
+                self.assertEqual(self.Drop(target, [(name, text)])[:2], [True, True])
+                expected += Console(answers, ",")[0]
+                self.WaitForRun(len(expected))
+                self.assertLines(self.Pane(), expected)
+
+    def test_a_drop_that_opens_nothing(self):
+        # Text stays the browser's own (into the pane); two files at once, or
+        # a file while a prompt waits, are refused, and never become the page.
+        self.assertEqual(self.Drop("Memo1", text="2\n1 2 5\n3 4 6\n")[:2], [False, False])
+        system = "2\n1 2 5\n3 4 6\n"
+        self.assertEqual(self.Drop("Memo1", [("a.txt", system), ("b.txt", system)]), [True, True, "none"])
+        self.assertIsNone(self.PromptLabel())
+        self.assertEqual(self.Pane(), [""])
+        self.Execute()
+        self.WaitForPrompt("Ordem")
+        self.assertEqual(self.Drop("Edit", [("a.txt", system)]), [True, True, "none"])
+        self.assertEqual(self.Drop("InputQuery", [("a.txt", system)]), [True, True, "none"])
+        self.assertEqual(self.PromptLabel(), "Ordem")
+        self.Type(ORDER_3, Labels(3))
+        self.wait.until(lambda d: self.PromptLabel() is None)
+        self.assertIsNone(self.Message())
+        self.assertLines(self.Pane(), Console(ORDER_3)[0])
+
+    def Downloaded(self):
+        """The bytes of the one download, gauss.txt, once it is whole; then it is removed."""
+        path = os.path.join(self.downloads, "gauss.txt")
+        self.wait.until(lambda d: os.listdir(self.downloads) == ["gauss.txt"])
+        with open(path, "rb") as data:
+            content = data.read()
+        os.remove(path)
+        return content
+
+    def test_the_transcript_saved_is_what_the_console_writes(self):
+        # Under the pane, from its menu and by Ctrl+S (the browser's own save
+        # of the page never comes): the pane's bytes, accents in UTF-8, every
+        # line with its LF, the last one too.
+        self.Open("pt-BR")
+        answers = ["2", "1", "0,5", "3", "4", "5", "6"]
+        self.Run(answers)
+        expected = ConsoleBytes(answers, ",")
+        self.assertIn("\u00e9".encode(), expected)
+        self.assertTrue(expected.endswith(b"\n") and b"\r" not in expected)
+        self.driver.find_element(By.ID, "SaveTranscript").click()
+        self.assertEqual(self.Downloaded(), expected)
+        self.Choose("PaneMenuSave")
+        self.assertEqual(self.Downloaded(), expected)
+        self.Script("window.addEventListener('keydown', (event) => { window.savePrevented = event.defaultPrevented; })")
+        self.driver.find_element(By.ID, "Button2").send_keys(Keys.CONTROL, "s")
+        self.assertEqual(self.Downloaded(), expected)
+        self.assertIs(self.Script("return window.savePrevented"), True)
+        # Text the user typed, without a line end of its own, gets one.
+        memo = self.driver.find_element(By.ID, "Memo1")
+        memo.send_keys(Keys.CONTROL, Keys.END)
+        memo.send_keys(Keys.ENTER, "nota \u00e0 m\u00e3o")
+        memo.send_keys(Keys.CONTROL, "s")
+        self.assertEqual(self.Downloaded(), expected + "nota \u00e0 m\u00e3o\n".encode())
+        # An empty pane, an empty file.
+        self.driver.find_element(By.ID, "Button1").click()
+        self.driver.find_element(By.ID, "SaveTranscript").click()
+        self.assertEqual(self.Downloaded(), b"")
+
+    def test_ctrl_o_and_ctrl_s_do_nothing_while_a_prompt_waits(self):
+        self.WatchChooser()
+        self.Execute()
+        self.WaitForPrompt("Ordem")
+        self.Script("window.addEventListener('keydown', (event) => { window.keyPrevented = event.defaultPrevented; })")
+        for key in ("o", "s"):
+            self.Script("window.keyPrevented = null")
+            self.driver.switch_to.active_element.send_keys(Keys.CONTROL, key)
+            self.assertIs(self.Script("return window.keyPrevented"), True)
+        self.assertEqual(self.Script("return window.chooserOpened"), 0)
+        self.assertEqual(os.listdir(self.downloads), [])
+        self.assertEqual(self.PromptLabel(), "Ordem")
+        self.Type(ORDER_2, Labels(2))
+        self.wait.until(lambda d: self.PromptLabel() is None)
+        self.assertLines(self.Pane(), Console(ORDER_2)[0])
 
 
 def main():

@@ -9,12 +9,16 @@
 // exata" on, the exact comparison follows, worked out in slices with the
 // browser's turn between them, and read out when its lines come. "Limpar" is
 // the script's alone: it empties the pane (and drops a comparison under way).
+// A file chosen or dropped (OpenSystemFile) starts the same run with the
+// answers its text gives preloaded, or shows why it is refused; saving the
+// transcript is the script's alone.
 
 #include "dialogue/ExactComparison.h"
 #include "dialogue/NumberText.h"
 #include "frontend/ApplicationTitle.h"
 #include "frontend/ErrorReport.h"
 #include "frontend/PastingHost.h"
+#include "frontend/SystemFile.h"
 #include "frontend/WindowRun.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
@@ -27,6 +31,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,16 +89,17 @@ void AppendExactComparison(const TExactComparison& comparison)
     AnnounceLastLines(static_cast<int>(lines->size()) - 1);
 }
 
-} // namespace
+void ShowError(const std::string& text) { ShowMessage(TMessageKind::Error, ApplicationTitle(), text); }
 
-// showSteps, compareExact: the pane menu's "Mostrar as etapas" and "Comparar
-// com a aritmética exata", as the run starts.
-extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExact)
+// A run as "Executar" starts it, its first prompts answered by answers (a
+// file's) without being shown.
+void Run(std::vector<std::string> answers, int showSteps, int compareExact)
 {
     // The separator as it is now: the user may have changed the languages
     // since the last run.
     const std::string sep = DecimalSeparatorOf(LocaleDecimalPoint());
     TPageHost host(sep);
+    host.Preload(std::move(answers));
     RunReportingErrors(
         [&] {
             bool announced = false;
@@ -108,8 +114,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExac
             if (const std::optional<TExactComparison> comparison = host.TakeExactComparison())
                 AppendExactComparison(*comparison);
         },
-        [](const std::string& text) { ShowMessage(TMessageKind::Error, ApplicationTitle(), text); });
+        ShowError);
 }
+
+} // namespace
+
+// showSteps, compareExact: the pane menu's "Mostrar as etapas" and "Comparar
+// com a aritmética exata", as the run starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExact) { Run({}, showSteps, compareExact); }
+
+// A file the user chose or dropped, fileName its name: starts the run its
+// text answers (its bytes are the script's, TakeOpenedFile), or shows its
+// refusal.
+extern "C" EMSCRIPTEN_KEEPALIVE void OpenSystemFile(const char* fileName, int showSteps, int compareExact)
+{
+    TOpenedSystem opened;
+    RunReportingErrors(
+        [&] { opened = SystemFromFile(TakeOpenedFile(), fileName, DecimalSeparatorOf(LocaleDecimalPoint())); },
+        [&](const std::string& text) { opened.refusal = text; });
+    if (!opened.refusal.empty())
+        return ShowError(opened.refusal);
+    Run(std::move(opened.answers), showSteps, compareExact);
+}
+
+// A file the browser could not read, reason its words.
+extern "C" EMSCRIPTEN_KEEPALIVE void ReportUnreadableFile(const char* fileName, const char* reason)
+{
+    ShowError(UnreadableFileText(fileName, reason));
+}
+
+// The most bytes a file may have; the script reads one more, so that a larger
+// file is refused as too large without being read whole.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t SystemFileLimit() { return MaxSystemFileBytes; }
 
 int main()
 {

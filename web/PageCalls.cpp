@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -36,6 +37,8 @@ EM_JS(void, JsAnnounceLastLines, (int count), { Module.page.announceLastLines(co
 EM_ASYNC_JS(int, JsGiveThePageItsTurn, (), { return await Module.page.giveThePageItsTurn(); });
 EM_JS(char*, JsLocaleDecimalPoint, (), { return allocateUTF8(Module.page.localeDecimalPoint()); });
 EM_JS(char*, JsPageFileName, (), { return allocateUTF8(Module.page.fileName()); });
+EM_JS(int, JsOpenedFileSize, (), { return Module.page.openedFileSize(); });
+EM_JS(void, JsTakeOpenedFile, (char* to), { Module.page.takeOpenedFile(HEAPU8, to); });
 
 void AppendPaneLines(const std::vector<std::string>& lines)
 {
@@ -83,3 +86,10 @@ bool GiveThePageItsTurn() { return JsGiveThePageItsTurn() != 0; }
 
 std::string LocaleDecimalPoint() { return Take(JsLocaleDecimalPoint()); }
 std::string PageFileName() { return Take(JsPageFileName()); }
+
+std::string TakeOpenedFile()
+{
+    std::string bytes(static_cast<std::size_t>(JsOpenedFileSize()), '\0');
+    JsTakeOpenedFile(bytes.data());
+    return bytes;
+}

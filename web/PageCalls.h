@@ -1,8 +1,9 @@
 #pragma once
 // What the C++ side of the page asks of its script (page.js): the pane, the
-// prompt dialog, the message dialogs, the locale and the page's address. Each
-// is one call into the script; the waits are awaited with ASYNCIFY, so that a
-// run stays the synchronous dialogue it is everywhere else.
+// prompt dialog, the message dialogs, the locale, the page's address and an
+// opened file's bytes. Each is one call into the script; the waits are
+// awaited with ASYNCIFY, so that a run stays the synchronous dialogue it is
+// everywhere else.
 
 #include <string>
 #include <vector>
@@ -46,3 +47,7 @@ bool GiveThePageItsTurn();
 // address.
 std::string LocaleDecimalPoint();
 std::string PageFileName();
+
+// The bytes of the file the script has read for OpenSystemFile, taken over
+// (the script keeps no copy).
+std::string TakeOpenedFile();

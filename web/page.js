@@ -1,9 +1,10 @@
 'use strict';
 // The page's script: the form, the prompt and message dialogs, the keyboard,
-// and what a web page owes its user (the whole transcript on paper, a question
-// before it is lost, results read out, the user's languages). The program
-// (Page.cpp) reaches it through Module.page and is reached through
-// Button2Click; emscripten's loader reads this Module.
+// a system from a file and the transcript into one, and what a web page owes
+// its user (the whole transcript on paper, a question before it is lost,
+// results read out, the user's languages). The program (Page.cpp) reaches it
+// through Module.page and is reached through Button2Click and
+// OpenSystemFile; emscripten's loader reads this Module.
 var Module = (function () {
   const byId = (id) => document.getElementById(id);
   const memo = byId('Memo1'), button1 = byId('Button1'), button2 = byId('Button2');
@@ -12,6 +13,7 @@ var Module = (function () {
   const message = byId('Message'), messageTitle = byId('MessageTitle'), messageText = byId('MessageText');
   const messageOk = byId('MessageOk');
   const announcement = byId('Announcement'), printed = byId('Printed');
+  const openButton = byId('OpenSystem'), saveButton = byId('SaveTranscript'), chooser = byId('SystemFile');
 
   // A new line each, after the pane's text; an empty last line (an empty
   // pane, or text ending in a line break) takes the first of them.
@@ -199,30 +201,122 @@ var Module = (function () {
     comparisonWanted = false;
     memo.value = '';
   });
-  // Its items are read as each run starts (pane_menu.js).
-  const paneMenu = PaneMenu(memo);
-  // One run at a time: the prompts are modal, and a click that still reaches
-  // the button while a run waits starts nothing. The module takes one call at
-  // a time, so a click while a comparison is worked out stops it and starts
-  // the run once it has stopped.
+  // One call into the module at a time: the prompts are modal, and a click
+  // that still reaches the page while a run waits starts nothing. A click
+  // while a comparison is worked out stops it and makes the call once it has
+  // stopped.
   let run = null;
-  function execute() {
+  function begin(call) {
     comparisonWanted = true;
-    const options = [paneMenu.showSteps() ? 1 : 0, paneMenu.compareExact() ? 1 : 0];
-    run = Promise.resolve(Module.ccall('Button2Click', null, ['number', 'number'], options, { async: true }))
-      .finally(() => {
-        run = null;
-        memo.removeAttribute('aria-busy');
-      });
+    run = Promise.resolve(call()).finally(() => {
+      run = null;
+      memo.removeAttribute('aria-busy');
+    });
   }
-  button2.addEventListener('click', () => {
+  const startable = () => !run || (comparing && comparisonWanted);
+  function start(call) {
     if (!run) {
-      execute();
+      begin(call);
     } else if (comparing && comparisonWanted) {
       comparisonWanted = false;
-      run.then(execute);
+      run.then(() => begin(call));
     }
+  }
+  // The pane menu's items, read as each run starts.
+  const options = () => [paneMenu.showSteps() ? 1 : 0, paneMenu.compareExact() ? 1 : 0];
+  button2.addEventListener('click', () => {
+    start(() => Module.ccall('Button2Click', null, ['number', 'number'], options(), { async: true }));
   });
+
+  // A system from a file the user chose or dropped: the run "Executar"
+  // starts, its first prompts answered by the file's text, or the file's
+  // refusal. Of a file larger than the program takes (fileLimit, from the
+  // module once it is ready) one byte more is read, for the refusal. A file
+  // no larger is read whole, not sliced: a slice of a file gone from the disk
+  // reads as empty rather than failing.
+  let fileLimit = 0, openedBytes = null;
+  function openFile(file) {
+    if (!startable())
+      return;
+    (file.size > fileLimit ? file.slice(0, fileLimit + 1) : file).arrayBuffer().then((buffer) => start(() => {
+      openedBytes = new Uint8Array(buffer);
+      return Module.ccall('OpenSystemFile', null, ['string', 'number', 'number'], [file.name, ...options()],
+                          { async: true });
+    }), (error) => start(() => Module.ccall('ReportUnreadableFile', null, ['string', 'string'],
+                                            [file.name, error.message || String(error)], { async: true })));
+  }
+  const modal = () => query.open || message.open;
+  // The chooser's value is emptied first, so that the same file chosen again
+  // is read again.
+  function chooseFile() {
+    if (modal() || openButton.disabled)
+      return;
+    chooser.value = '';
+    chooser.click();
+  }
+  chooser.addEventListener('change', () => {
+    if (chooser.files.length === 1)
+      openFile(chooser.files[0]);
+  });
+  // One file dropped anywhere on the page opens it; dropped text stays the
+  // browser's own (into the pane, or the prompt's box, which pastes it). No
+  // file dropped ever becomes the page: several at once, or one while a
+  // prompt or a message is open, are refused.
+  const oneFile = (transfer) => transfer.items.length === 1 && transfer.items[0].kind === 'file';
+  const carriesFiles = (transfer) => Array.from(transfer.types).includes('Files');
+  document.addEventListener('dragover', (event) => {
+    if (!carriesFiles(event.dataTransfer))
+      return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = oneFile(event.dataTransfer) && !modal() && startable() ? 'copy' : 'none';
+  });
+  document.addEventListener('drop', (event) => {
+    if (!carriesFiles(event.dataTransfer))
+      return;
+    event.preventDefault();
+    if (event.dataTransfer.files.length === 1 && !modal() && !openButton.disabled)
+      openFile(event.dataTransfer.files[0]);
+  });
+
+  // The pane's whole text as a download, gauss.txt in UTF-8: every line
+  // ending with a line end, as TranscriptFileText gives it with LF (a
+  // textarea's value has no other line end). Here rather than in the module,
+  // which may be in the middle of a comparison. The last download's address
+  // lives until the next, for a browser that fetches it late.
+  let savedUrl = null;
+  function saveTranscript() {
+    const text = memo.value;
+    const transcript = text === '' || text.endsWith('\n') ? text : text + '\n';
+    if (savedUrl)
+      URL.revokeObjectURL(savedUrl);
+    savedUrl = URL.createObjectURL(new Blob([transcript], { type: 'text/plain;charset=utf-8' }));
+    const link = document.createElement('a');
+    link.href = savedUrl;
+    link.download = 'gauss.txt';
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+  }
+  openButton.addEventListener('click', chooseFile);
+  saveButton.addEventListener('click', saveTranscript);
+  const paneMenu = PaneMenu(memo, { open: chooseFile, save: saveTranscript });
+  // Ctrl+O and Ctrl+S from anywhere in the page, never the browser's own
+  // (its open and save of the page); nothing while a prompt or a message is
+  // open, which are modal.
+  document.addEventListener('keydown', (event) => {
+    const key = event.key.toLowerCase();
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || (key !== 'o' && key !== 's'))
+      return;
+    event.preventDefault();
+    if (modal())
+      return;
+    paneMenu.close();
+    if (key === 'o')
+      chooseFile();
+    else
+      saveTranscript();
+  }, true);
 
   return {
     page: {
@@ -236,11 +330,19 @@ var Module = (function () {
       announceLastLines: announceLastLines,
       giveThePageItsTurn: giveThePageItsTurn,
       localeDecimalPoint: () => decimalPoint,
+      // The bytes OpenSystemFile takes: their count, then into the module's memory at to.
+      openedFileSize: () => openedBytes.length,
+      takeOpenedFile: (heap, to) => {
+        heap.set(openedBytes, to);
+        openedBytes = null;
+      },
       fileName: fileName,
     },
     onRuntimeInitialized: () => {
       button1.disabled = false;
       button2.disabled = false;
+      openButton.disabled = false;
+      fileLimit = Module.ccall('SystemFileLimit', 'number', [], []);
       document.documentElement.dataset.ready = '';
       performance.mark('gauss-ready');
     },

@@ -1,12 +1,14 @@
-// The pane's context menu, built by the page: "Copiar", "Selecionar tudo" and
-// the checkable "Mostrar as etapas" and "Comparar com a aritmética exata" (off
-// when the page opens, kept while it stays open, never stored). It opens where
+// The pane's context menu, built by the page: "Copiar", "Selecionar tudo",
+// "Abrir um sistema..." (Ctrl+O) and "Salvar a transcrição..." (Ctrl+S), whose
+// actions are the page's (files.open, files.save), and the checkable "Mostrar
+// as etapas" and "Comparar com a aritmética exata" (off when the page opens,
+// kept while it stays open, never stored). It opens where
 // the browser would open its own: a right click, the context-menu key,
 // Shift+F10, a long press on a touch screen. Arrow keys, Home and End move in
 // it, Enter or Space chooses, Esc or Tab closes it, and the focus goes back to
 // the pane. Its looks are the page's style sheet's (#PaneMenu), dark theme and
-// touch screen included. Returns what a run asks of it.
-function PaneMenu(pane) {
+// touch screen included. Returns what a run asks of it, and its close.
+function PaneMenu(pane, files) {
   'use strict';
   const menu = document.createElement('div');
   menu.id = 'PaneMenu';
@@ -15,7 +17,7 @@ function PaneMenu(pane) {
   const checked = { steps: false, exact: false };
   let selection = [0, 0];
 
-  function item(id, role, text, action) {
+  function item(id, role, text, action, shortcut) {
     const element = document.createElement('div');
     element.id = id;
     element.setAttribute('role', role);
@@ -25,6 +27,15 @@ function PaneMenu(pane) {
     mark.className = 'mark';
     mark.setAttribute('aria-hidden', 'true');
     element.append(mark, text);
+    if (shortcut) {
+      // Shown as a desktop menu shows it; aria-keyshortcuts tells it.
+      const keys = document.createElement('span');
+      keys.className = 'keys';
+      keys.setAttribute('aria-hidden', 'true');
+      keys.textContent = shortcut.replace('Control', 'Ctrl');
+      element.append(keys);
+      element.setAttribute('aria-keyshortcuts', shortcut);
+    }
     element.addEventListener('mousemove', () => element.focus());
     // A disabled item stays as it is, and so does the menu.
     element.addEventListener('click', () => {
@@ -44,9 +55,15 @@ function PaneMenu(pane) {
   // The pane has the focus and its selection back when an action runs.
   const copy = item('PaneMenuCopy', 'menuitem', 'Copiar', () => document.execCommand('copy'));
   item('PaneMenuSelectAll', 'menuitem', 'Selecionar tudo', () => pane.select());
-  const line = document.createElement('div');
-  line.setAttribute('role', 'separator');
-  menu.appendChild(line);
+  function separator() {
+    const line = document.createElement('div');
+    line.setAttribute('role', 'separator');
+    menu.appendChild(line);
+  }
+  separator();
+  item('PaneMenuOpen', 'menuitem', 'Abrir um sistema...', () => files.open(), 'Control+O');
+  item('PaneMenuSave', 'menuitem', 'Salvar a transcrição...', () => files.save(), 'Control+S');
+  separator();
   const marks = [checkItem('PaneMenuSteps', 'Mostrar as etapas', 'steps'),
                  checkItem('PaneMenuExact', 'Comparar com a aritmética exata', 'exact')];
   const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
@@ -146,5 +163,5 @@ function PaneMenu(pane) {
   window.addEventListener('blur', close);
   window.addEventListener('resize', close);
 
-  return { showSteps: () => checked.steps, compareExact: () => checked.exact };
+  return { showSteps: () => checked.steps, compareExact: () => checked.exact, close: close };
 }
