@@ -7,7 +7,10 @@
 //                                     bounds (left top width height)
 //   window_probe prompt LABEL         waits for the prompt whose label is LABEL
 //   window_probe box                  waits for a message box, prints its text
-//   window_probe closed               waits until no prompt or message box is open
+//   window_probe filedialog           waits for Windows' open or save dialog, prints
+//                                     the text of its file name's box
+//   window_probe closed               waits until no prompt, message box or file
+//                                     dialog is open
 //   window_probe clipboard FILE       puts FILE's UTF-8 text on the clipboard
 //   window_probe decimal SYMBOL       sets the user's decimal symbol and tells every window
 //   window_probe menu                 waits for a context menu to open
@@ -33,6 +36,8 @@ namespace {
 constexpr wchar_t FormCaption[] = L"M\u00e9todo de Gauss com Pivoteamneto";
 // The static control that holds a message box's text.
 constexpr int MessageTextId = 0xffff;
+// The file name's box of Windows' file dialogs (cmb13), or of older ones (edt1).
+constexpr int FileNameIds[] = {0x047c, 0x0480};
 
 void Print(const std::wstring& text)
 {
@@ -42,8 +47,8 @@ void Print(const std::wstring& text)
 
 // A visible dialog of the program: its label id tells a prompt from a message box.
 struct TFound {
-    HWND prompt = nullptr, box = nullptr;
-    std::wstring label;
+    HWND prompt = nullptr, box = nullptr, fileDialog = nullptr;
+    std::wstring label, fileName;
 };
 
 BOOL CALLBACK Visit(HWND window, LPARAM data)
@@ -53,6 +58,12 @@ BOOL CALLBACK Visit(HWND window, LPARAM data)
     GetClassNameW(window, className, 16);
     if (!IsWindowVisible(window) || std::wstring_view(className) != L"#32770")
         return TRUE;
+    for (const int id : FileNameIds)
+        if (HWND name = GetDlgItem(window, id)) {
+            found.fileDialog = window;
+            found.fileName = WindowText(name);
+            return TRUE;
+        }
     if (HWND label = GetDlgItem(window, IDC_PROMPT_LABEL)) {
         found.prompt = window;
         found.label = WindowText(label);
@@ -143,10 +154,17 @@ int main(int argc, char** argv)
         Print(WindowText(box) + L"\n" + WindowText(GetDlgItem(box, MessageTextId)) + L"\n");
         return 0;
     }
+    if (command == "filedialog") {
+        TFound found;
+        if (!WaitFor([&] { return (found = Dialogs()).fileDialog && Ready(found.fileDialog); }))
+            return Fail("no file dialog");
+        Print(found.fileName + L"\n");
+        return 0;
+    }
     if (command == "closed") {
         if (!WaitFor([] {
                 const TFound found = Dialogs();
-                return !found.prompt && !found.box;
+                return !found.prompt && !found.box && !found.fileDialog;
             }))
             return Fail("a dialog stays open");
         return 0;
@@ -175,5 +193,5 @@ int main(int argc, char** argv)
             return Fail(wanted ? "no context menu" : "a context menu stays open");
         return 0;
     }
-    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | closed | clipboard FILE | decimal SYMBOL | menu | nomenu");
+    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | filedialog | closed | clipboard FILE | decimal SYMBOL | menu | nomenu");
 }

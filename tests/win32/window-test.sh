@@ -242,6 +242,56 @@ console_options=--exact console_output "$work/expected" . "${solution[@]}" "${ch
 grep -q '^O arredondamento mudou o resultado[.]$' "$work/expected" || fail "gauss-console --exact shows no changed verdict"
 expect_pane_when_ready "the exact comparison of a changed verdict" "$work/expected"
 
+step "A CSV opened with Ctrl+O through Windows' dialog runs as its answers typed, the exact comparison still on"
+# Its path typed into the dialog's file name box, as a user would.
+expect_file_dialog() { # what name: the name box's text as the dialog opens
+  local shown
+  shown=$(probe filedialog | sed 's/\r$//')
+  [ "$shown" = "$2" ] || fail "$1: the file dialog's name box holds '$shown', not '$2'"
+}
+choose_file() { # path
+  xdotool type --delay 10 -- "$(winepath -w "$1" 2>/dev/null)"
+  xdotool key Return
+}
+# On the prefix's drive C: wine's dialog finds no path on Z: here, whose
+# volume (/) it cannot read.
+files=$WINEPREFIX/drive_c/files
+mkdir "$files"
+printf '1,2,5\r\n3,4,6\r\n' >"$files/sistema.csv"
+limpar
+probe closed
+click 200 200
+xdotool key ctrl+o
+expect_file_dialog "Ctrl+O" ""
+choose_file "$files/sistema.csv"
+probe closed
+console_options=--exact console_output "$work/expected" . 2 1 2 3 4 5 6
+expect_pane_when_ready "a CSV opened with Ctrl+O" "$work/expected"
+
+step "The transcript saved with Ctrl+S from a button, in the folder the CSV came from, with Windows' .txt"
+# The file is the pane's lines, each with CR LF, in UTF-8. Tab goes from the
+# pane to "Limpar".
+xdotool key Tab ctrl+s
+expect_file_dialog "Ctrl+S" gauss.txt
+xdotool key ctrl+a
+xdotool type --delay 10 -- transcricao
+xdotool key Return
+probe closed
+sed 's/$/\r/' "$work/expected" >"$work/expected-file"
+grep -q $'^A ordem da matriz A: \xc3\xa9 2\r$' "$work/expected-file" || fail "the expected transcript has no UTF-8 é"
+cmp -s "$files/transcricao.txt" "$work/expected-file" ||
+  fail "the saved transcript differs from gauss-console's output with CR LF: $(cmp "$files/transcricao.txt" "$work/expected-file" 2>&1)"
+[ -z "$(find "$files" -name '*.tmp')" ] || fail "a temporary file is left beside the transcript"
+
+step "A file that is not UTF-8, chosen in the dialog: the error report, nothing runs"
+printf '2\n1\t2\t5\n3\t4\t\xe9\n' >"$files/latin1.txt"
+xdotool key ctrl+o
+expect_file_dialog "Ctrl+O again" ""
+choose_file "$files/latin1.txt"
+expect_box "a file not UTF-8" "gauss
+O arquivo “latin1.txt” não é texto em UTF-8."
+expect_pane "after a refused file" "$work/expected"
+
 step "Alt+F4 and a Portuguese regional setting"
 # Alt+F4 closes the window and ends the program.
 xdotool key alt+F4
@@ -256,6 +306,22 @@ answer_run 1 1,5 -0,25
 console_output "$work/expected" , 1 1,5 -0,25
 expect_pane "a comma from the regional settings" "$work/expected"
 grep -q 'x\[1\]= -0,166666666666667' "$work/expected" || fail "the comma run's solution is not -0,166666666666667"
+
+step "A CSV of semicolons under the comma, opened from the pane's menu"
+printf '"1,5";2;3\n4;"5,5";6\n' >"$files/virgula.csv"
+limpar
+probe closed
+click 200 200
+xdotool key shift+F10
+probe menu
+# Down from none chosen: "Copiar", "Selecionar tudo", "Abrir um sistema...".
+xdotool key Down Down Down Return
+probe nomenu
+expect_file_dialog "the menu's Abrir um sistema..." ""
+choose_file "$files/virgula.csv"
+probe closed
+console_output "$work/expected" , 2 1,5 2 4 5,5 3 6
+expect_pane "a CSV of semicolons under the comma" "$work/expected"
 
 step "The keypad's decimal key types the separator, under a comma and under a point"
 # Xvfb's keyboard gives "." for it, whatever the setting.
