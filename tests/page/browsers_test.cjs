@@ -112,11 +112,20 @@ function Contrast(one, other) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Files the tests open, and the downloads the page gives, which every browser
+// saves there without asking.
+const FILES = fs.mkdtempSync(path.join(os.tmpdir(), 'gauss-page-files-'));
+const DOWNLOADS = fs.mkdtempSync(path.join(os.tmpdir(), 'gauss-page-downloads-'));
+process.on('exit', () => {
+  for (const dir of [FILES, DOWNLOADS])
+    fs.rmSync(dir, {recursive: true, force: true});
+});
+
 // One browser with the user's settings: languages (in order), the interface's
 // locale, the colour scheme.
 async function Launch(engine, {languages = 'en-US,en', interfaceLocale = 'en-US', scheme = 'light'} = {}) {
   const lang = interfaceLocale.replace('-', '_');
-  return puppeteer.launch({
+  const browser = await puppeteer.launch({
     browser: engine.browser, executablePath: engine.executablePath, headless: true,
     args: [...engine.args, `--lang=${interfaceLocale}`, `--accept-lang=${languages}`],
     env: {...process.env, LANG: `${lang}.UTF-8`, LANGUAGE: lang, LC_ALL: `${lang}.UTF-8`},
@@ -124,8 +133,35 @@ async function Launch(engine, {languages = 'en-US,en', interfaceLocale = 'en-US'
       'intl.accept_languages': languages, 'intl.locale.requested': interfaceLocale,
       // 0 dark, 1 light, whatever the desktop's theme is.
       'layout.css.prefers-color-scheme.content-override': scheme === 'dark' ? 0 : 1,
+      'browser.download.folderList': 2, 'browser.download.dir': DOWNLOADS, 'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+      'browser.helperApps.neverAsk.saveToDisk': 'text/plain',
+      // Firefox's downloads panel would take the focus from the page.
+      'browser.download.alwaysOpenPanel': false,
     },
   });
+  if (engine.browser === 'chrome') {
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: DOWNLOADS});
+  }
+  return browser;
+}
+
+// gauss-console's standard output for the answers, as bytes.
+function ConsoleBytes(answers, sep = '.') {
+  return childProcess.spawnSync(CONSOLE[0], [...CONSOLE.slice(1), '--decimal-separator', sep],
+                                {input: answers.map((a) => a + '\n').join('')}).stdout;
+}
+
+// The bytes of the one download, gauss.txt, once it is whole; then it is removed.
+async function Downloaded() {
+  const file = path.join(DOWNLOADS, 'gauss.txt');
+  for (let k = 0; k < 500 && fs.readdirSync(DOWNLOADS).join() !== 'gauss.txt'; ++k)
+    await sleep(20);
+  assert.deepEqual(fs.readdirSync(DOWNLOADS), ['gauss.txt']);
+  const bytes = fs.readFileSync(file);
+  fs.rmSync(file);
+  return bytes;
 }
 
 // A page of the browser, watched: every request is the page's own, and no
@@ -276,7 +312,7 @@ async function MeasureForm(page) {
         targets[id] = texts[id];
     }
   };
-  await measure(['Button1', 'Button2'], true);
+  await measure(['Button1', 'Button2', 'OpenSystem', 'SaveTranscript'], true);
   await measure(['Caption', 'Memo1'], false);
   await page.page.click('#Button2');
   await page.WaitForPrompt('Ordem');
@@ -332,6 +368,58 @@ for (const engine of BROWSERS) {
       await page.Close();
     });
 
+    // A system from a file, chosen in the browser's own file dialog or
+    // dropped on the page, runs as gauss-console runs its answers; the
+    // transcript comes back as a download, byte for byte what gauss-console
+    // writes.
+    it('a CSV chosen in the file dialog, then a file dropped, run as the console runs them', async () => {
+      const page = await Page();
+      const csv = path.join(FILES, 'sistema.csv');
+      fs.writeFileSync(csv, '1,0.5,5\r\n3,4,6\r\n');
+      const [chooser] = await Promise.all([page.page.waitForFileChooser(), page.page.click('#OpenSystem')]);
+      await chooser.accept([csv]);
+      const expected = Console(['2', '1', '0.5', '3', '4', '5', '6']).lines;
+      await page.page.waitForFunction((n) => document.getElementById('Memo1').value.split('\n').length >= n, {},
+                                      expected.length);
+      await page.WaitForRunEnd();
+      assertLines(await page.Pane(), expected);
+      // Dropped on the pane: the events a drop gives, the file in their data.
+      const taken = await page.Script((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'sistema.txt', {type: 'text/plain'}));
+        const memo = document.getElementById('Memo1');
+        return ['dragenter', 'dragover', 'drop'].map((type) => {
+          const event = new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true});
+          memo.dispatchEvent(event);
+          return event.defaultPrevented;
+        });
+      }, ORDER_3.join('\n') + '\n');
+      assert.deepEqual(taken.slice(1), [true, true]);
+      const both = Console(['2', '1', '0.5', '3', '4', '5', '6', ...ORDER_3]).lines;
+      await page.page.waitForFunction((n) => document.getElementById('Memo1').value.split('\n').length >= n, {},
+                                      both.length);
+      assertLines(await page.Pane(), both);
+      assert.equal(await page.Script(() => document.getElementById('Message').open), false);
+      await page.Close();
+    });
+
+    it('the transcript saved is what the console writes, by the link and by Ctrl+S', async () => {
+      const page = await Page();
+      await page.Run(ORDER_3);
+      const expected = ConsoleBytes(ORDER_3);
+      assert.ok(expected.includes(Buffer.from('\u00e9')) && expected.at(-1) === 0x0a && !expected.includes(0x0d));
+      await page.page.click('#SaveTranscript');
+      assert.deepEqual(await Downloaded(), expected);
+      await page.Script(() => window.addEventListener('keydown', (event) => {
+        window.savePrevented = event.defaultPrevented;
+      }));
+      await page.page.focus('#Memo1');
+      await page.Shortcut('s');
+      assert.deepEqual(await Downloaded(), expected);
+      assert.equal(await page.Script(() => window.savePrevented), true);
+      await page.Close();
+    });
+
     it('Esc at a prompt reports and keeps the lines', async () => {
       const page = await Page();
       await page.page.click('#Button2');
@@ -364,6 +452,10 @@ for (const engine of BROWSERS) {
         assert.equal(limpar.top, executar.top);
         assert.ok(limpar.right <= executar.left && executar.right <= width);
         assert.ok(executar.bottom <= viewport.height, `buttons end at ${executar.bottom}`);
+        // Opening and saving under them, on the screen too.
+        const [open, save] = await Promise.all(['OpenSystem', 'SaveTranscript'].map((id) => page.Box(id)));
+        assert.ok(open.top >= executar.bottom && open.top === save.top && open.right <= save.left);
+        assert.ok(save.bottom <= viewport.height && save.right <= width, `opening and saving end at ${save.bottom}`);
         assert.equal(await page.Script(() => document.documentElement.scrollWidth), width);
         assert.equal(await page.Script(() => getComputedStyle(document.getElementById('Caption')).textOverflow),
                      'ellipsis');
@@ -683,7 +775,8 @@ for (const engine of BROWSERS) {
           await page.Script(() => {
             document.getElementById('Help').open = true;
           });
-          const all = await colours(['Caption', 'Memo1', 'Button1', 'Button2', 'Help', 'HelpExample']);
+          const all = await colours(['Caption', 'Memo1', 'Button1', 'Button2', 'OpenSystem', 'SaveTranscript', 'Help',
+                                     'HelpExample', 'HelpCsvComma', 'HelpCsvPoint']);
           assert.deepEqual(all[1].slice(1), ['rgb(0, 255, 0)', 'rgb(0, 0, 0)']);
           const form = await page.Script(() => getComputedStyle(document.body).backgroundColor);
           assert.ok(Contrast(form, 'rgb(0, 0, 0)') < 3 === (scheme === 'dark'), `the form is ${form}`);
@@ -696,7 +789,8 @@ for (const engine of BROWSERS) {
           await page.CloseMessage();
           // The pane's menu, each item focused and not, "Copiar" disabled
           // (nothing selected) and enabled; in the dark, dark like the page.
-          const items = ['PaneMenuCopy', 'PaneMenuSelectAll', 'PaneMenuSteps', 'PaneMenuExact'];
+          const items = ['PaneMenuCopy', 'PaneMenuSelectAll', 'PaneMenuOpen', 'PaneMenuSave', 'PaneMenuSteps',
+                         'PaneMenuExact'];
           const menuColours = async (state) => {
             for (const focused of items) {
               await page.Script((id) => document.getElementById(id).focus(), focused);
