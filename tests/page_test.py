@@ -785,6 +785,26 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.Message())
         self.assertLines(self.Pane(), Console(ORDER_3)[0])
 
+    def test_a_file_dropped_while_the_comparison_is_worked_out_drops_it_and_runs(self):
+        # As "Executar" then: the comparison is dropped, the file's run starts
+        # once it has stopped, with its own comparison.
+        self.Choose("PaneMenuExact")
+        self.Script("const memo = document.getElementById('Memo1');"
+                    "const observer = new MutationObserver(() => {"
+                    "  if (memo.getAttribute('aria-busy') !== 'true') return;"
+                    "  observer.disconnect();"
+                    "  const transfer = new DataTransfer();"
+                    "  transfer.items.add(new File([arguments[0]], 'sistema.txt'));"
+                    "  for (const type of ['dragover', 'drop'])"
+                    "    memo.dispatchEvent(new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));"
+                    "});"
+                    "observer.observe(memo, {attributes: true, attributeFilter: ['aria-busy']});",
+                    "\n".join(EXACT_VERDICT) + "\n")
+        self.Run(EXACT_SOLUTION)
+        expected = Console(EXACT_SOLUTION)[0] + Console(EXACT_VERDICT, options=["--exact"])[0]
+        self.WaitForRun(len(expected))
+        self.assertLines(self.Pane(), expected)
+
     def Downloaded(self):
         """The bytes of the one download, gauss.txt, once it is whole; then it is removed."""
         path = os.path.join(self.downloads, "gauss.txt")

@@ -230,20 +230,20 @@ var Module = (function () {
 
   // A system from a file the user chose or dropped: the run "Executar"
   // starts, its first prompts answered by the file's text, or the file's
-  // refusal. Of a file larger than the program takes (fileLimit, from the
-  // module once it is ready) one byte more is read, for the refusal. A file
-  // no larger is read whole, not sliced: a slice of a file gone from the disk
-  // reads as empty rather than failing.
+  // refusal; and as a click on "Executar" then (the file is read as part of
+  // the call, so that a comparison under way is dropped at once). Of a file
+  // larger than the program takes (fileLimit, from the module once it is
+  // ready) one byte more is read, for the refusal. A file no larger is read
+  // whole, not sliced: a slice of a file gone from the disk reads as empty
+  // rather than failing.
   let fileLimit = 0, openedBytes = null;
   function openFile(file) {
-    if (!startable())
-      return;
-    (file.size > fileLimit ? file.slice(0, fileLimit + 1) : file).arrayBuffer().then((buffer) => start(() => {
+    start(() => (file.size > fileLimit ? file.slice(0, fileLimit + 1) : file).arrayBuffer().then((buffer) => {
       openedBytes = new Uint8Array(buffer);
       return Module.ccall('OpenSystemFile', null, ['string', 'number', 'number'], [file.name, ...options()],
                           { async: true });
-    }), (error) => start(() => Module.ccall('ReportUnreadableFile', null, ['string', 'string'],
-                                            [file.name, error.message || String(error)], { async: true })));
+    }, (error) => Module.ccall('ReportUnreadableFile', null, ['string', 'string'],
+                               [file.name, error.message || String(error)], { async: true })));
   }
   const modal = () => query.open || message.open;
   // The chooser's value is emptied first, so that the same file chosen again
