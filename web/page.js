@@ -106,7 +106,11 @@ var Module = (function () {
     event.preventDefault();
     postPaste(event.clipboardData.getData('text/plain'));
   });
+  // A file dropped there is the page's (it opens nothing while a prompt waits).
+  const carriesFiles = (transfer) => Array.from(transfer.types).includes('Files');
   edit.addEventListener('drop', (event) => {
+    if (carriesFiles(event.dataTransfer))
+      return;
     event.preventDefault();
     edit.focus();
     postPaste(event.dataTransfer.getData('text/plain'));
@@ -263,18 +267,18 @@ var Module = (function () {
   // file dropped ever becomes the page: several at once, or one while a
   // prompt or a message is open, are refused.
   const oneFile = (transfer) => transfer.items.length === 1 && transfer.items[0].kind === 'file';
-  const carriesFiles = (transfer) => Array.from(transfer.types).includes('Files');
+  const canOpen = () => !modal() && !openButton.disabled && startable();
   document.addEventListener('dragover', (event) => {
     if (!carriesFiles(event.dataTransfer))
       return;
     event.preventDefault();
-    event.dataTransfer.dropEffect = oneFile(event.dataTransfer) && !modal() && startable() ? 'copy' : 'none';
+    event.dataTransfer.dropEffect = oneFile(event.dataTransfer) && canOpen() ? 'copy' : 'none';
   });
   document.addEventListener('drop', (event) => {
     if (!carriesFiles(event.dataTransfer))
       return;
     event.preventDefault();
-    if (event.dataTransfer.files.length === 1 && !modal() && !openButton.disabled)
+    if (event.dataTransfer.files.length === 1 && canOpen())
       openFile(event.dataTransfer.files[0]);
   });
 
