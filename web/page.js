@@ -309,7 +309,8 @@ var Module = (function () {
   // (its open and save of the page); nothing while a prompt or a message is
   // open, which are modal.
   document.addEventListener('keydown', (event) => {
-    const key = event.key.toLowerCase();
+    // Autofill sends key events with no key.
+    const key = (event.key || '').toLowerCase();
     if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey || (key !== 'o' && key !== 's'))
       return;
     event.preventDefault();
