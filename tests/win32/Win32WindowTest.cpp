@@ -875,7 +875,9 @@ TEST_F(Win32WindowTest, TheTranscriptSavedReadsBackByteForByte)
     const std::string run = TypedRun(form, TwoByTwo);
     ASSERT_TRUE(DispatchUntil([&] { return Text(form.Memo1) != run; }));
     const std::string pane = Text(form.Memo1);
-    form.SaveTranscriptTo(folder / L"gauss.txt");
+    TPromptScript replaced{std::vector<std::string>{}};
+    Answered(replaced, [&] { form.SaveTranscriptTo(folder / L"gauss.txt"); });
+    EXPECT_TRUE(replaced.boxes.empty()) << replaced.boxes.front();
     EXPECT_EQ(ReadBytes(folder / L"gauss.txt"), pane + "\r\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt"}));
 
