@@ -50,7 +50,10 @@ std::string FileNameOf(const std::wstring& path) { return Utf8(path.substr(path.
 std::wstring FolderOf(const std::wstring& path)
 {
     const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
+    if (slash == std::wstring::npos)
+        return L".";
+    // A drive's root keeps its separator: "C:" alone is the drive's current folder.
+    return path.substr(0, slash == 2 && path[1] == L':' ? 3 : slash);
 }
 
 TOpenedSystem ReadSystemFile(const std::wstring& path, std::string_view sep)

@@ -2,9 +2,12 @@
 // settings as the form describes them, the pane's append and colours, the
 // separator read again when the regional settings change, the pane's menu, and
 // runs whose prompts are answered from inside: the exact section after them,
-// Enter on a focused button, the keypad's decimal key.
+// Enter on a focused button, the keypad's decimal key. Then the files the user
+// chooses, through Windows' dialogs answered from inside: a system opened,
+// dropped or refused, the transcript saved, a failed save.
 
 #include "frontend/SystemFile.h"
+#include "win32/ChosenFile.h"
 #include "win32/PaneLines.h"
 #include "win32/Resources.h"
 #include "win32/Unit1.h"
@@ -613,6 +616,26 @@ TEST_F(Win32WindowTest, AnotherScreensDpiRescalesTheForm)
         }
         EXPECT_NEAR(FontOf(form.Memo1).lfHeight, -16 * k, 0.5);
         EXPECT_EQ(FontOf(form.Button1).lfHeight, -MulDiv(11, dpi, 96));
+    }
+}
+
+// The folder a dialog starts in and a temporary file goes to; a drive's root
+// keeps its separator, since "C:" is the drive's current folder.
+TEST(ChosenFileTest, TheFolderAndTheNameOfAPath)
+{
+    struct TCase {
+        const wchar_t* path;
+        const wchar_t* folder;
+        const char* name;
+    };
+    for (const TCase& c : {TCase{L"C:\\aulas\\gauss.txt", L"C:\\aulas", "gauss.txt"},
+                           TCase{L"C:\\gauss.txt", L"C:\\", "gauss.txt"},
+                           TCase{L"C:/aulas/sistema.csv", L"C:/aulas", "sistema.csv"},
+                           TCase{L"\\\\servidor\\turma\\sistema.csv", L"\\\\servidor\\turma", "sistema.csv"},
+                           TCase{L"gauss.txt", L".", "gauss.txt"}}) {
+        SCOPED_TRACE(Utf8(c.path));
+        EXPECT_EQ(FolderOf(c.path), c.folder);
+        EXPECT_EQ(FileNameOf(c.path), c.name);
     }
 }
 

@@ -3,7 +3,8 @@
 # drives it: xdotool clicks and types, window_probe reads the pane and the
 # message boxes. Each pane is compared, whole, with what gauss-console prints
 # for the same answers.
-# Before that, win32_window_tests looks at the form from inside.
+# Before that, win32_window_tests looks at the form from inside, and once
+# more under a limit on a file's size.
 #   window-test.sh GAUSS.EXE GAUSS-CONSOLE.EXE WINDOW_PROBE.EXE WIN32_WINDOW_TESTS.EXE
 set -euo pipefail
 gauss=$1 console=$2 probe=$3 inside=$4
