@@ -278,6 +278,9 @@ xdotool key ctrl+a
 xdotool type --delay 10 -- transcricao
 xdotool key Return
 probe closed
+# The form writes the file once the dialog is gone; reading the pane waits
+# for the form to be back in its message loop, so for the file to be written.
+probe pane >/dev/null
 sed 's/$/\r/' "$work/expected" >"$work/expected-file"
 grep -q $'^A ordem da matriz A: \xc3\xa9 2\r$' "$work/expected-file" || fail "the expected transcript has no UTF-8 é"
 cmp -s "$files/transcricao.txt" "$work/expected-file" ||
