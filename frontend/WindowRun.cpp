@@ -18,7 +18,8 @@ TPromptResult TBatchingHost::ShowPrompt(const std::string& caption, const std::s
 }
 
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice, const TRunOptions& options)
+                 const std::function<void(std::size_t)>& notice, const TRunOptions& options,
+                 const std::function<void(TExactComparison)>& compare)
 {
     try {
         RunDialogue(s, host, sep, options);
@@ -28,6 +29,9 @@ void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
         throw;
     }
     host.Flush();
+    if (compare)
+        if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
+            compare(std::move(*comparison));
     if (host.Unused() > 0)
         notice(host.Unused());
 }

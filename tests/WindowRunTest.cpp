@@ -148,10 +148,23 @@ TEST(WindowRunTest, APastedBlockAndTheExactComparison)
     ExpectLines(std::vector<std::string>(section.begin() + 2, section.begin() + 4), {"x[1]= 0.16", "x[2]= -0.02"});
     EXPECT_FALSE(whole.TakeExactComparison().has_value()); // once
 
+    // Handed over before the notice of left-over values, whose box would hold it up.
+    TBlockHost more("1\n2\n3\n4\n5\n"); // order 1: 4 and 5 left over
+    TSolverState u;
+    std::vector<std::string> events;
+    RunInWindow(u, more, ".", [&](std::size_t unused) { events.push_back("notice " + std::to_string(unused)); },
+                {.compareExact = true}, [&](TExactComparison c) { events.push_back(c.run.x.size() == 1 ? "compare" : "?"); });
+    EXPECT_EQ(events, (std::vector<std::string>{"compare", "notice 2"}));
+    EXPECT_FALSE(more.TakeExactComparison().has_value());
+
     // An empty cell is an empty answer: the run ends there, with nothing to compare.
     TBlockHost holed("1\t\t\n\t4\t6");
     TSolverState t;
-    EXPECT_THROW(RunInWindow(t, holed, ".", [](std::size_t) {}, {.compareExact = true}), EConvertError);
+    bool compared = false;
+    EXPECT_THROW(RunInWindow(t, holed, ".", [](std::size_t) {}, {.compareExact = true},
+                             [&](TExactComparison) { compared = true; }),
+                 EConvertError);
+    EXPECT_FALSE(compared);
     EXPECT_EQ(holed.lines.back(), "a[1,1]= 1");
     EXPECT_FALSE(holed.TakeExactComparison().has_value());
 }

@@ -307,18 +307,8 @@ void TForm1::Run(std::vector<std::string> answers)
     const TRunOptions options = RunOptions;
     TPaneHost host(*this, sep_);
     host.Preload(std::move(answers));
-    // Started before a notice of unused values, whose box would hold it up.
-    const auto startComparison = [this, &host] {
-        if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
-            comparison_.Start(std::move(*comparison));
-    };
-    RunInWindow(SolverState, host, sep_,
-                [this, &startComparison](std::size_t unused) {
-                    startComparison();
-                    ShowUnusedPasteNotice(Handle, unused);
-                },
-                options);
-    startComparison();
+    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
+                options, [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
 
 // The first file of a drop opens as a chosen one. While a prompt or a box is

@@ -149,18 +149,9 @@ void TForm1::Run(std::vector<std::string> answers)
     comparison_.Drop();
     TMemoHost host(*this);
     host.Preload(std::move(answers));
-    // Started before a notice of unused values, whose box would hold it up.
-    const auto startComparison = [this, &host] {
-        if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
-            comparison_.Start(std::move(*comparison));
-    };
-    RunInWindow(SolverState, host, sep_,
-                [this, &startComparison](std::size_t unused) {
-                    startComparison();
-                    ShowUnusedPasteNotice(this, unused);
-                },
-                {.showSteps = MenuItem1->isChecked(), .compareExact = MenuItem2->isChecked()});
-    startComparison();
+    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
+                {.showSteps = MenuItem1->isChecked(), .compareExact = MenuItem2->isChecked()},
+                [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
 
 void TForm1::AppendComparison()
