@@ -265,13 +265,19 @@ std::uint64_t MinorBits(int n, const std::vector<TScaled>& scaled)
     return bits;
 }
 
+// What the residues tell: the solution, or det = 0 (no solution), unless
+// keepGoing stopped them first.
+struct TByResidues {
+    bool stopped = false;
+    std::optional<TExactOutcome> solution;
+};
+
 // The solution of a non-singular scaled system by its residues modulo enough
-// primes, put together by the Chinese remainder theorem; nothing when det is 0
+// primes, put together by the Chinese remainder theorem; none when det is 0
 // (the residues of every prime say so, as many as would have been needed).
 // Word arithmetic throughout: many times quicker than elimination in big
 // integers, where a big integer's division is its dearest step.
-std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TScaled>& scaled, int n,
-                                                            const std::function<bool()>& keepGoing)
+TByResidues SolveByResidues(const std::vector<TScaled>& scaled, int n, const std::function<bool()>& keepGoing)
 {
     const std::uint64_t needed = MinorBits(n, scaled);
     const TEntries entries = EntriesOf(scaled);
@@ -284,14 +290,14 @@ std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TS
     bool any = false;
     while (goodBits < needed) {
         if (!keepGoing())
-            return std::nullopt;
+            return {.stopped = true, .solution = std::nullopt};
         const std::uint32_t p = primes.Next();
         const std::optional<std::vector<std::uint64_t>> residues = SolveModulo(entries, n, p);
         if (!residues) {
             // det ≡ 0 (mod p): a product of such primes beyond the bound means det = 0.
             badBits += 30;
             if (badBits >= needed && !any)
-                return std::optional<TExactOutcome>{};
+                return {};
             continue;
         }
         any = true;
@@ -319,7 +325,7 @@ std::optional<std::optional<TExactOutcome>> SolveByResidues(const std::vector<TS
         for (TExactInteger& v : outcome.numerators)
             v = -v;
     }
-    return std::optional<TExactOutcome>{std::move(outcome)};
+    return {.stopped = false, .solution = std::move(outcome)};
 }
 
 } // namespace
@@ -338,17 +344,19 @@ std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal
 
     // A non-singular A, the common case, by residues; a singular one by
     // elimination, whose ranks give the verdict.
-    std::optional<std::optional<TExactOutcome>> byResidues = SolveByResidues(scaled, n, keepGoing);
-    if (!byResidues)
+    TByResidues byResidues = SolveByResidues(scaled, n, keepGoing);
+    if (byResidues.stopped)
         return std::nullopt;
-    if (*byResidues)
-        return std::move(**byResidues);
+    if (byResidues.solution)
+        return std::move(byResidues.solution);
     std::vector<TRow> m = ScaledRows(n, scaled);
 
-    // Fraction-free (Bareiss) elimination to row echelon form over A's columns,
-    // b's column carried along. After a pivot at (r, k) every entry of the rows
-    // below is a minor of the scaled [A|b], so the division by the previous
-    // pivot is exact; a column with no non-zero entry left is passed over.
+    // det = 0, so only the verdict is left: the ranks of A and [A|b] by
+    // fraction-free (Bareiss) elimination to row echelon form over A's
+    // columns, b's column carried along. After a pivot at (r, k) every entry of
+    // the rows below is a minor of the scaled [A|b], so the division by the
+    // previous pivot is exact; a column with no non-zero entry left is passed
+    // over.
     TExactInteger previous = 1, product;
     int rank = 0;
     for (int k = 0; k < n && rank < n; ++k) {
@@ -375,35 +383,12 @@ std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal
         ++rank;
     }
 
+    // Rows rank..n-1 are zero in A (rank < n, det being 0); a non-zero b there
+    // is an equation 0 = c.
+    bool incompatible = false;
+    for (int i = rank; i < n; ++i)
+        incompatible = incompatible || !m[u(i)][u(n)].is_zero();
     TExactOutcome outcome;
-    if (rank < n) {
-        // Rows rank..n-1 are zero in A; a non-zero b there is an equation 0 = c.
-        bool incompatible = false;
-        for (int i = rank; i < n; ++i)
-            incompatible = incompatible || !m[u(i)][u(n)].is_zero();
-        outcome.kind = incompatible ? TExactKind::Incompatible : TExactKind::Indeterminate;
-        return outcome;
-    }
-
-    // The last pivot is det of the scaled A (up to its sign), so X = det·x is an
-    // integer vector (Cramer) and each back-substitution step divides exactly.
-    const TExactInteger& det = m[u(n - 1)][u(n - 1)];
-    std::vector<TExactInteger>& X = outcome.numerators;
-    X.resize(u(n));
-    for (int i = n - 1; i >= 0; --i) {
-        if (!keepGoing())
-            return std::nullopt;
-        const TRow& row = m[u(i)];
-        product = det * row[u(n)];
-        for (int j = i + 1; j < n; ++j)
-            product -= row[u(j)] * X[u(j)];
-        DivideExactly(X[u(i)], product, row[u(i)]);
-    }
-    outcome.denominator = det;
-    if (det < 0) {
-        outcome.denominator = -det;
-        for (TExactInteger& value : X)
-            value = -value;
-    }
+    outcome.kind = incompatible ? TExactKind::Incompatible : TExactKind::Indeterminate;
     return outcome;
 }

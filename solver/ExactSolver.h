@@ -28,12 +28,14 @@ struct TExactOutcome {
 };
 
 // a holds the n × n entries row by row, b the n entries; n >= 1.
-// Each row of [A|b] is scaled by a power of ten to integers, then reduced by
-// fraction-free elimination (every division exact, every entry a minor of the
-// scaled matrix), so the sizes grow linearly with the step, not exponentially.
+// Each row of [A|b] is scaled by a power of ten to integers. A non-singular A
+// is solved by its residues modulo primes below 2^31, put together by the
+// Chinese remainder theorem (as many as Hadamard's bound asks for); a singular
+// one by fraction-free elimination (every division exact, every entry a minor
+// of the scaled matrix), whose ranks give the verdict.
 TExactOutcome ExactOutcome(int n, const std::vector<TExactDecimal>& a, const std::vector<TExactDecimal>& b);
 
-// The same, asking keepGoing before each entry's update (a system of long or
+// The same, asking keepGoing before each prime and each entry's update (a system of long or
 // widely spread numbers can take minutes): nothing once it answers false.
 std::optional<TExactOutcome> ExactOutcome(int n, const std::vector<TExactDecimal>& a,
                                           const std::vector<TExactDecimal>& b,
