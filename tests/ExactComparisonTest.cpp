@@ -4,6 +4,7 @@
 
 #include "dialogue/ExactComparison.h"
 #include "dialogue/ExactText.h"
+#include "dialogue/NumberText.h"
 #include "dialogue/RunDialogue.h"
 #include "dialogue/RunErrors.h"
 #include "ScriptedHost.h"
@@ -12,8 +13,11 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -214,6 +218,41 @@ TEST(ExactDecimalFromText, TheDigitsAsTyped)
             EXPECT_STREQ(c.digits, "0");
         }
     }
+}
+
+// The exact reading follows RealFromText's grammar on every text it accepts
+// from real programs, in both separators: the binary64 nearest the exact
+// decimal is within one unit of the stored value (which is rounded twice,
+// through extended). A text read another way would be far off.
+TEST(ExactDecimalFromText, AgreesWithRealFromTextOnNumberTextsFromRealPrograms)
+{
+    SetExtendedControlWord();
+    const std::string path = std::getenv("GAUSS_CORPUS") ? std::getenv("GAUSS_CORPUS") : "tests/data/number-strings.txt";
+    std::ifstream corpus(path);
+    ASSERT_TRUE(corpus) << path << " not found";
+    int read = 0;
+    for (std::string text; std::getline(corpus, text);)
+        for (const char* sep : {".", ","}) {
+            std::string typed = text;
+            if (*sep == ',')
+                std::replace(typed.begin(), typed.end(), '.', ',');
+            double stored = 0;
+            try {
+                stored = StoreDouble(RealFromText(typed, sep));
+            } catch (const std::exception&) {
+                continue; // rejected texts, overflows included, are never read exactly
+            }
+            const TExactDecimal d = ExactDecimalFromText(typed, sep);
+            const TExactInteger power = boost::multiprecision::pow(TExactInteger(10),
+                                                                  static_cast<unsigned>(std::abs(d.exponent)));
+            const TNearestDouble nearest = d.exponent >= 0 ? NearestDouble(d.digits * power, 1)
+                                                           : NearestDouble(d.digits, power);
+            ASSERT_EQ(nearest.beyond, 0) << typed;
+            ASSERT_TRUE(nearest.value == stored || std::nextafter(nearest.value, stored) == stored)
+                << typed << ": exactly " << nearest.value << ", stored " << stored;
+            ++read;
+        }
+    EXPECT_GT(read, 10000);
 }
 
 // The binary64 nearest a fraction, as the section writes every number.
