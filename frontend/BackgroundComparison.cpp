@@ -13,7 +13,6 @@
 struct TBackgroundComparison::TJob {
     std::atomic<bool> stop = false;
     std::mutex mutex;
-    bool done = false;
     std::optional<std::vector<std::string>> lines;
 };
 
@@ -38,7 +37,6 @@ void TBackgroundComparison::Start(TExactComparison comparison)
             // and the run's lines stay as they are.
         }
         const std::lock_guard lock(job->mutex);
-        job->done = true;
         if (!lines || job->stop)
             return;
         job->lines = std::move(lines);
@@ -56,14 +54,6 @@ void TBackgroundComparison::Drop()
         job_->stop = true;
     }
     job_.reset();
-}
-
-bool TBackgroundComparison::Busy() const
-{
-    if (!job_)
-        return false;
-    const std::lock_guard lock(job_->mutex);
-    return !job_->done || job_->lines.has_value();
 }
 
 std::vector<std::string> TBackgroundComparison::TakeLines()

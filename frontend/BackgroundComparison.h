@@ -25,8 +25,6 @@ public:
     // Gives up the one under way, if any (the pane was emptied, another run
     // starts): its lines never come.
     void Drop();
-    // Whether one is under way or has lines not yet taken.
-    bool Busy() const;
     // The lines of the comparison that called ready; empty when there are none
     // (taken already, or dropped since).
     std::vector<std::string> TakeLines();

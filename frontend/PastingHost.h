@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,10 @@ public:
 
     // A run that starts from answers given beforehand (a file's, as if pasted
     // at the order prompt): the prompts they answer are not shown.
-    void Preload(std::vector<std::string> answers) { pasted_.assign(answers.begin(), answers.end()); }
+    void Preload(std::vector<std::string> answers)
+    {
+        pasted_.assign(std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+    }
 
 protected:
     // Shows the modal prompt. A multi-value paste in its box closes it with

@@ -70,15 +70,13 @@ TEST(BackgroundComparisonTest, LinesComeOnceWhenReady)
     SetExtendedControlWord();
     TReadyCount ready;
     TBackgroundComparison background([&] { ready.Ready(); });
-    EXPECT_FALSE(background.Busy());
+    EXPECT_TRUE(background.TakeLines().empty());
     background.Start(Halving());
     ASSERT_TRUE(ready.WaitFor(1));
-    EXPECT_TRUE(background.Busy()); // lines not yet taken
     const std::vector<std::string> lines = background.TakeLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "x[1]: 0");
     EXPECT_TRUE(background.TakeLines().empty());
-    EXPECT_FALSE(background.Busy());
 }
 
 TEST(BackgroundComparisonTest, ADroppedComparisonNeverComes)
@@ -87,9 +85,7 @@ TEST(BackgroundComparisonTest, ADroppedComparisonNeverComes)
     TReadyCount ready;
     TBackgroundComparison background([&] { ready.Ready(); });
     background.Start(Slow());
-    EXPECT_TRUE(background.Busy());
     background.Drop();
-    EXPECT_FALSE(background.Busy());
     EXPECT_TRUE(background.TakeLines().empty());
     // A new one replaces a slow one under way: only its own lines come.
     background.Start(Slow());
