@@ -158,7 +158,6 @@ inline void CheckExactSection(const TLines& plain, const TExactComparison& compa
     Check(runSolved == (comparison.run.kind == TExactKind::Solution));
     std::size_t at = 2;
     bool exactSolved = s[at].starts_with("x[");
-    int number = 0;
     if (exactSolved) {
         for (int i = 1; i <= n; ++i, ++at)
             Check(at < s.size() && s[at].starts_with("x[" + IntegerText(i) + "]= "));
@@ -174,7 +173,6 @@ inline void CheckExactSection(const TLines& plain, const TExactComparison& compa
         Check(at < s.size() && s[at++] == "O arredondamento mudou o resultado.");
     }
     Check(at == s.size());
-    (void)number;
 }
 
 } // namespace views
