@@ -42,7 +42,7 @@ public:
     TPaneHost(TForm1& form, std::string sep) : form_(form), sep_(std::move(sep)) {}
 
 protected:
-    void HandLines(const std::vector<std::string>& lines) override { AppendLines(form_.Memo1, lines); }
+    void HandLines(const std::vector<std::string>& lines) override { form_.AppendToMemo1(lines); }
 
     TPromptResult Ask(const std::string& caption, const std::string& label, const std::string& defaultText,
                       const TPasteSite& site) override
@@ -241,6 +241,7 @@ void TForm1::CreateControls()
     PlaceControls();
     // No limit but memory: an order-50 run writes some 130,000 characters.
     SendMessageW(Memo1, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(Memo1, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(PaneWordBreak));
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
     AddPaneMenu(Memo1, RunOptions);
     NamePane(Memo1);
@@ -266,6 +267,7 @@ bool TForm1::PreTranslate(MSG& message)
 
 void TForm1::Button1Click()
 {
+    feed_.Drop();
     comparison_.Drop();
     SetWindowTextW(Memo1, L"");
 }
@@ -296,6 +298,8 @@ void TForm1::OpenSystemFile(const std::wstring& path)
 void TForm1::SaveTranscriptTo(const std::wstring& path)
 {
     folder_ = FolderOf(path);
+    // The whole transcript, lines still to come included.
+    feed_.Finish(Memo1);
     if (const std::optional<std::string> failure = WriteTranscript(path, Utf8(WindowText(Memo1))))
         ShowErrorReport(Handle, *failure);
 }
@@ -385,9 +389,27 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
         HandleEvent(Handle, [this, wParam] { DropFiles(reinterpret_cast<HDROP>(wParam)); });
         return 0;
     case ComparisonReadyMessage:
-        HandleEvent(Handle, [this] { AppendLines(Memo1, comparison_.TakeLines()); });
+        HandleEvent(Handle, [this] { AppendToMemo1(comparison_.TakeLines()); });
+        return 0;
+    case WM_TIMER:
+        if (wParam != PaneFeedTimer)
+            break;
+        // Not again from inside a turn: an error report shown from one runs a
+        // message loop of its own.
+        if (!feedTurn_) {
+            feedTurn_ = true;
+            HandleEvent(Handle, [this] { feed_.Continue(Memo1); });
+            feedTurn_ = false;
+        }
+        if (!feed_.Filling()) {
+            KillTimer(Handle, PaneFeedTimer);
+            feedTimerSet_ = false;
+        }
         return 0;
     case WM_DESTROY:
+        feed_.Drop();
+        KillTimer(Handle, PaneFeedTimer);
+        feedTimerSet_ = false;
         comparison_.Drop();
         PostQuitMessage(0);
         return 0;

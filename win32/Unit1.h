@@ -10,14 +10,18 @@
 // the pane's text into a file. A run that asked for the
 // exact comparison hands it to comparison_, whose worker posts
 // ComparisonReadyMessage: its lines follow the run's when they are ready, and
-// the form answers meanwhile.
+// the form answers meanwhile. Lines reach Memo1 through feed_, a part per
+// turn of the message loop (on PaneFeedTimer), so a long step view fills the
+// pane while the form paints and answers.
 
 #include "dialogue/RunOptions.h"
 #include "frontend/BackgroundComparison.h"
+#include "win32/PaneLines.h"
 
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class TForm1 {
@@ -55,6 +59,11 @@ public:
     // Posted to the form by comparison_'s worker when the section is ready.
     static constexpr UINT ComparisonReadyMessage = WM_APP + 1;
 
+    // Lines after Memo1's text and after those still to come.
+    void AppendToMemo1(std::vector<std::string> lines) { feed_.Add(Memo1, std::move(lines)); }
+    // Whether lines are still to come into Memo1.
+    bool Memo1Filling() const { return feed_.Filling(); }
+
     // Ctrl+O and Ctrl+S wherever the focus is in the form, Tab between the
     // pane and the buttons, Enter on a focused button (Esc does nothing): the
     // message loop hands each message here first.
@@ -73,6 +82,16 @@ private:
     void DropFiles(HDROP drop);
 
     std::string sep_;
+    static constexpr UINT_PTR PaneFeedTimer = 1;
+    // What is still to come into Memo1; "Limpar" and closing the form drop it.
+    // Its timer keeps going until Memo1 has every line: set again, it would
+    // wait a period more after each turn.
+    TPaneFeed feed_{[this] {
+        if (!feedTimerSet_)
+            feedTimerSet_ = SetTimer(Handle, PaneFeedTimer, USER_TIMER_MINIMUM, nullptr) != 0;
+    }};
+    bool feedTimerSet_ = false;
+    bool feedTurn_ = false; // a turn of feed_ is under way
     // The last run's section; a new run, "Limpar" and closing the form drop it.
     TBackgroundComparison comparison_{[this] { PostMessageW(Handle, ComparisonReadyMessage, 0, 0); }};
     int dpi_ = 96;

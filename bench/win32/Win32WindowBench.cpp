@@ -1,9 +1,9 @@
 // The Win32 window's pasted order-50 system, from the paste into the first
 // prompt to the last of its 5,203 lines (and the pane's repaint), against
 // handing the same lines to the empty pane; then the same paste with the step
-// view on, per character against the paste without it. Timed by hand (no
-// Google Benchmark for mingw): the median of several rounds each, and their
-// ratios.
+// view on, per character against the paste without it, and how long the form
+// went without answering while its pane filled. Timed by hand (no Google
+// Benchmark for mingw): the median of several rounds each, and their ratios.
 
 #include "bench/WellConditioned.h"
 #include "solver/Extended.h"
@@ -57,6 +57,22 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The longest the form went without looking at its messages in the last run:
+// the run up to its return, then each turn of the pane's filling.
+double longestTurn = 0;
+
+// Dispatches the form's messages until the pane has all its lines.
+void FillPane(const TForm1& form)
+{
+    MSG message;
+    while (form.Memo1Filling() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        const auto start = TClock::now();
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        longestTurn = std::max(longestTurn, Milliseconds(TClock::now() - start));
+    }
+}
+
 int Lines(HWND pane)
 {
     const std::wstring text = WindowText(pane);
@@ -92,12 +108,15 @@ int Bench()
         UpdateWindow(form.Memo1);
         SetTimer(nullptr, 0, 1, Paste);
         form.Button2Click();
+        longestTurn = Milliseconds(TClock::now() - pasted);
+        FillPane(form);
         UpdateWindow(form.Memo1);
         return Milliseconds(TClock::now() - pasted);
     };
-    std::vector<double> ours, peer, steps;
+    std::vector<double> ours, peer, steps, plainTurns, stepTurns;
     for (int k = 0; k < Rounds; ++k) {
         ours.push_back(pastedRun());
+        plainTurns.push_back(longestTurn);
         if (Lines(form.Memo1) != 5203) {
             std::fprintf(stderr, "the pasted run printed %d lines, not 5,203\n", Lines(form.Memo1));
             return 1;
@@ -122,8 +141,10 @@ int Bench()
         peer.push_back(Milliseconds(TClock::now() - start));
     }
     form.RunOptions.showSteps = true;
-    for (int k = 0; k < Rounds; ++k)
+    for (int k = 0; k < Rounds; ++k) {
         steps.push_back(pastedRun());
+        stepTurns.push_back(longestTurn);
+    }
     const auto stepCharacters = static_cast<double>(GetWindowTextLengthW(form.Memo1));
     const double a = Median(ours), b = Median(peer), c = Median(steps);
     std::printf("paste order 50 at the first prompt: %.1f ms (median of %d)\n", a, Rounds);
@@ -134,5 +155,7 @@ int Bench()
     std::printf("per 1,000 characters: %.2f ms with the steps, %.2f ms without (%.0f and %.0f characters)\n",
                 perSteps, perPlain, stepCharacters, plainCharacters);
     std::printf("ratio: %.2f (goal: at most 1)\n", perSteps / perPlain);
+    std::printf("longest without answering: %.1f ms with the steps, %.1f ms without (medians)\n", Median(stepTurns),
+                Median(plainTurns));
     return 0;
 }

@@ -1,6 +1,6 @@
 // The Win32 form from inside, in the X server the window test starts: its
-// settings as the form describes them, the pane's append and colours, the
-// separator read again when the regional settings change, the pane's menu, and
+// settings as the form describes them, the pane's append, its filling a turn
+// at a time and its colours, the separator read again when the regional settings change, the pane's menu, and
 // runs whose prompts are answered from inside: the exact section after them,
 // Enter on a focused button, the keypad's decimal key. Then the files the user
 // chooses, through Windows' dialogs answered from inside: a system opened,
@@ -22,6 +22,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <functional>
@@ -189,6 +190,76 @@ TEST_F(Win32WindowTest, AppendedLinesFollowWhatIsThere)
     }
     form.Button1Click();
     EXPECT_EQ(Text(form.Memo1), "");
+}
+
+// Words are what blanks separate: the pane wraps a long row before the word
+// that would cross its edge, and never inside one.
+TEST_F(Win32WindowTest, ThePaneWrapsBetweenWords)
+{
+    std::wstring text = L"ab  cd\tef";
+    struct TCase {
+        int code, current, expected;
+    };
+    for (const TCase& c : {TCase{WB_LEFT, 9, 7}, TCase{WB_LEFT, 7, 4}, TCase{WB_LEFT, 5, 4}, TCase{WB_LEFT, 4, 0},
+                           TCase{WB_LEFT, 3, 0}, TCase{WB_LEFT, 0, 0}, TCase{WB_RIGHT, 0, 4}, TCase{WB_RIGHT, 2, 4},
+                           TCase{WB_RIGHT, 4, 7}, TCase{WB_RIGHT, 7, 9}, TCase{WB_ISDELIMITER, 2, 1},
+                           TCase{WB_ISDELIMITER, 6, 1}, TCase{WB_ISDELIMITER, 1, 0}})
+        EXPECT_EQ(PaneWordBreak(text.data(), c.current, static_cast<int>(text.size()), c.code), c.expected)
+            << c.code << " " << c.current;
+
+    std::wstring row = L"L1:";
+    while (row.size() < 1000)
+        row += L"  -0.571428571428571";
+    SetWindowTextW(form.Memo1, row.c_str());
+    const auto lines = SendMessageW(form.Memo1, EM_GETLINECOUNT, 0, 0);
+    EXPECT_GT(lines, 5);
+    for (WPARAM k = 1; k < static_cast<WPARAM>(lines); ++k) {
+        const auto start = static_cast<std::size_t>(SendMessageW(form.Memo1, EM_LINEINDEX, k, 0));
+        EXPECT_TRUE(row[start - 1] == L' ' && row[start] == L'-') << "line " << k << " starts at " << start;
+    }
+}
+
+// Fed a line a turn, blocks end as AppendLines leaves them, in the order they
+// came, whatever the pane held and wherever a turn ends (after an empty line
+// too); a feed dropped appends nothing more, and one finished everything.
+TEST_F(Win32WindowTest, ThePaneFeedEndsAsOneAppendPerBlock)
+{
+    const std::vector<std::string> first = {"a", "", "bb", "", "", "c", ""}, second = {"", "d"};
+    for (const wchar_t* before : {L"", L"typed", L"typed\r\n", L"typed\r\n\r\n"}) {
+        SetWindowTextW(form.Memo1, before);
+        AppendLines(form.Memo1, first);
+        AppendLines(form.Memo1, second);
+        const std::string whole = Text(form.Memo1);
+
+        SetWindowTextW(form.Memo1, before);
+        int wakes = 0;
+        TPaneFeed feed([&] { ++wakes; }, 1, std::chrono::milliseconds(0));
+        feed.Add(form.Memo1, first);
+        EXPECT_TRUE(feed.Filling());
+        EXPECT_EQ(wakes, 1);
+        const std::string firstTurn = Text(form.Memo1);
+        feed.Add(form.Memo1, second); // behind the first block, not yet
+        EXPECT_EQ(Text(form.Memo1), firstTurn);
+        for (int turn = 0; feed.Filling() && turn < 20; ++turn)
+            feed.Continue(form.Memo1);
+        EXPECT_FALSE(feed.Filling());
+        EXPECT_EQ(wakes, 8); // after each turn but the last
+        EXPECT_EQ(Text(form.Memo1), whole);
+
+        SetWindowTextW(form.Memo1, before);
+        feed.Add(form.Memo1, first);
+        feed.Drop();
+        feed.Continue(form.Memo1);
+        EXPECT_FALSE(feed.Filling());
+        EXPECT_EQ(Text(form.Memo1), firstTurn);
+
+        SetWindowTextW(form.Memo1, before);
+        feed.Add(form.Memo1, first);
+        feed.Add(form.Memo1, second);
+        feed.Finish(form.Memo1);
+        EXPECT_FALSE(feed.Filling());
+        EXPECT_EQ(Text(form.Memo1), whole);
+    }
 }
 
 TEST_F(Win32WindowTest, TheSeparatorIsReadAgainWhenTheRegionalSettingsChange)
@@ -911,6 +982,60 @@ TEST_F(Win32WindowTest, TheTranscriptSavedReadsBackByteForByte)
     Answered(bare, [&] { form.MenuItem4Click(); });
     EXPECT_EQ(ReadBytes(folder / L"transcricao.txt"), "");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt", "transcricao.txt"}));
+}
+
+// Rows as long as an order-50 step view's: the pane takes more than a turn
+// to lay them out.
+std::vector<std::string> LongRows()
+{
+    std::vector<std::string> rows;
+    for (int k = 1; k <= 150; ++k) {
+        std::string row = "L" + std::to_string(k) + ":";
+        while (row.size() < 1000)
+            row += "  -0.571428571428571";
+        rows.push_back(row + " | 0");
+    }
+    return rows;
+}
+
+// A long block fills the pane a turn at a time while the form answers: a
+// run's lines and its exact section wait behind it, "Limpar" drops what is
+// still to come, and a save writes all of it.
+TEST_F(Win32WindowTest, ALongBlockFillsThePaneTurnByTurn)
+{
+    SetSeparator(form, L".");
+    const std::vector<std::string> rows = LongRows();
+    const std::string all = Joined(rows);
+    form.AppendToMemo1(rows);
+    ASSERT_TRUE(form.Memo1Filling()) << "the rows took a single turn";
+    EXPECT_LT(Text(form.Memo1).size(), all.size());
+    form.Button1Click();
+    EXPECT_FALSE(form.Memo1Filling());
+    const ULONGLONG later = GetTickCount64() + 300;
+    DispatchUntil([&] { return GetTickCount64() > later; });
+    EXPECT_EQ(Text(form.Memo1), "");
+
+    form.RunOptions.compareExact = true;
+    const std::string run = TypedRun(form, TwoByTwo);
+    ASSERT_TRUE(DispatchUntil([&] { return Text(form.Memo1) != run; }));
+    const std::string runAndSection = Text(form.Memo1);
+    form.Button1Click();
+    form.AppendToMemo1(rows);
+    TPromptScript answers{TwoByTwo};
+    AnswerRun(form, answers);
+    ASSERT_TRUE(form.Memo1Filling()) << "the rows were in before the run ended";
+    const std::string expected = all + "\r\n" + runAndSection;
+    ASSERT_TRUE(DispatchUntil([&] { return !form.Memo1Filling() && Text(form.Memo1).size() >= expected.size(); }));
+    EXPECT_EQ(Text(form.Memo1), expected);
+
+    form.Button1Click();
+    form.AppendToMemo1(rows);
+    TFolder folder;
+    TPromptScript saved{std::vector<std::string>{}};
+    Answered(saved, [&] { form.SaveTranscriptTo(folder / L"gauss.txt"); });
+    EXPECT_TRUE(saved.boxes.empty()) << saved.boxes.front();
+    EXPECT_FALSE(form.Memo1Filling());
+    EXPECT_EQ(ReadBytes(folder / L"gauss.txt"), all + "\r\n");
 }
 
 // A save that fails says so with the system's reason, and leaves what was
