@@ -1015,16 +1015,27 @@ TEST_F(Win32WindowTest, ALongBlockFillsThePaneTurnByTurn)
     DispatchUntil([&] { return GetTickCount64() > later; });
     EXPECT_EQ(Text(form.Memo1), "");
 
+    // Rows handed over after a run and before its section: the section follows them.
     form.RunOptions.compareExact = true;
     const std::string run = TypedRun(form, TwoByTwo);
-    ASSERT_TRUE(DispatchUntil([&] { return Text(form.Memo1) != run; }));
-    const std::string runAndSection = Text(form.Memo1);
+    form.AppendToMemo1(rows);
+    const std::string runAndRows = run + "\r\n" + all;
+    ASSERT_TRUE(DispatchUntil([&] { return !form.Memo1Filling() && Text(form.Memo1).size() > runAndRows.size(); }));
+    const std::string section = Text(form.Memo1).substr(runAndRows.size());
+    EXPECT_EQ(Text(form.Memo1), runAndRows + "\r\n" + Joined(TwoByTwoSection));
+
+    // A run started while rows are still to come: its lines and its section after them.
     form.Button1Click();
     form.AppendToMemo1(rows);
     TPromptScript answers{TwoByTwo};
+    bool fillingAtTheSecondPrompt = false; // the order's echo handed over by then
+    answers.atPrompt = [&](std::size_t k) {
+        if (k == 1)
+            fillingAtTheSecondPrompt = form.Memo1Filling();
+    };
     AnswerRun(form, answers);
-    ASSERT_TRUE(form.Memo1Filling()) << "the rows were in before the run ended";
-    const std::string expected = all + "\r\n" + runAndSection;
+    EXPECT_TRUE(fillingAtTheSecondPrompt) << "the rows were in before the run handed its first line";
+    const std::string expected = all + "\r\n" + run + section;
     ASSERT_TRUE(DispatchUntil([&] { return !form.Memo1Filling() && Text(form.Memo1).size() >= expected.size(); }));
     EXPECT_EQ(Text(form.Memo1), expected);
 
