@@ -197,6 +197,30 @@ console_options=--steps console_output "$work/expected" . "${singular[@]}"
 grep -q '^Troca das linhas 1 e 3$' "$work/expected" || fail "gauss-console --steps shows no exchange"
 expect_pane "the steps on" "$work/expected"
 
+step "An order-50 step view fills the pane while the form answers; \"Limpar\" in the middle empties it"
+# Rows of 51 numbers: the edit control takes seconds to lay the view out.
+order50=(50)
+for ((i = 1; i <= 50; i++)); do for ((j = 1; j <= 50; j++)); do
+  if [ $i -eq $j ]; then order50+=(200); else order50+=("0.$(( (i * 7 + j * 13) % 97 + 1 ))"); fi
+done; done
+for ((i = 1; i <= 50; i++)); do order50+=("$i.5"); done
+printf '%s\r\n' "${order50[@]}" >"$work/clipboard"
+probe clipboard "$work/clipboard"
+limpar
+probe closed
+executar
+probe prompt Ordem
+xdotool key ctrl+v
+read_pane
+console_options=--steps console_output "$work/expected" . "${order50[@]}"
+partial=$(wc -c <"$work/pane") whole=$(wc -c <"$work/expected")
+{ [ "$partial" -gt 0 ] && [ "$partial" -lt "$whole" ]; } ||
+  fail "the pane held $partial of $whole bytes when the form first answered, not a part"
+limpar
+for _ in $(seq 50); do read_pane; [ -s "$work/pane" ] || break; sleep 0.1; done
+sleep 1
+expect_pane "Limpar while the pane fills" /dev/null
+
 step "An empty cell of a pasted block ends the run at its prompt, with the lines before it"
 printf '2\t\t\r\n1\t\t5\r\n3\t4\t6\r\n' >"$work/clipboard"
 probe clipboard "$work/clipboard"
