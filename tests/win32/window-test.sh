@@ -211,7 +211,8 @@ probe closed
 executar
 probe prompt Ordem
 xdotool key ctrl+v
-read_pane
+# Until the run has begun to fill the pane (the keys may reach the prompt after this probe's start).
+for _ in $(seq 50); do read_pane; [ -s "$work/pane" ] && break; sleep 0.1; done
 console_options=--steps console_output "$work/expected" . "${order50[@]}"
 partial=$(wc -c <"$work/pane") whole=$(wc -c <"$work/expected")
 { [ "$partial" -gt 0 ] && [ "$partial" -lt "$whole" ]; } ||
