@@ -219,9 +219,11 @@ var Module = (function () {
   }
   const startable = () => !run || (comparing && comparisonWanted);
   function start(call) {
+    if (!startable())
+      return;
     if (!run) {
       begin(call);
-    } else if (comparing && comparisonWanted) {
+    } else {
       comparisonWanted = false;
       run.then(() => begin(call));
     }

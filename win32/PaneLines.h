@@ -19,8 +19,8 @@ void AppendLines(HWND pane, const std::vector<std::string>& lines);
 // The pane's word breaks: words are what blanks (spaces, tabs) separate; it
 // wraps a line before the word that would cross its edge. The edit control's
 // own procedure works its breaks out over the whole text again after every
-// change, so a pane filled a slice at a time would pay for the whole text on
-// every slice.
+// change, so a pane filled a group of lines at a time (TPaneFeed) would pay
+// for the whole text on every group.
 int CALLBACK PaneWordBreak(LPWSTR text, int current, int length, int code);
 
 // Blocks of lines into the pane a turn of the message loop at a time, each
