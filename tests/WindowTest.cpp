@@ -1472,6 +1472,67 @@ private slots:
         QCOMPARE(ChoiceText(TForm1().NextRunOptions()), QString("x87 / pairs"));
     }
 
+    // The textbook's exercise under the comma, chosen in the dialog while a
+    // run asks for its order: that run is the default one, and the runs after
+    // it are what gauss-console prints with the same options.
+    void TheChoiceAsTheConsoleSolvesTheExercise_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("views"); // the steps and the exact comparison too
+        QTest::addColumn<QStringList>("ends"); // the last lines, where the textbook gives them
+        QTest::newRow("four_digits_no_pivoting")
+            << "Down Down Tab Tab Tab Down Down Down Down Return" << QStringList{"--digits", "4", "--pivoting", "nenhum"}
+            << false << QStringList{"x[1]= 12,50", "x[2]= 0,9994"};
+        QTest::newRow("four_digits_partial") << "Down Down Tab Tab Tab Down Return"
+                                             << QStringList{"--digits", "4", "--pivoting", "parcial"} << false
+                                             << QStringList{"x[1]= 10,00", "x[2]= 1,000"};
+        QTest::newRow("four_digits_chopped_scaled_with_the_views")
+            << "Down Down Tab Tab Down Tab Down Down Return"
+            << QStringList{"--digits", "4", "--chop", "--pivoting", "escala"} << true << QStringList{};
+        QTest::newRow("binary64_complete") << "Down Tab Down Down Down Return"
+                                           << QStringList{"--binary64", "--pivoting", "total"} << false << QStringList{};
+    }
+
+    void TheChoiceAsTheConsoleSolvesTheExercise()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, options);
+        QFETCH(bool, views);
+        QFETCH(QStringList, ends);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QEvent changed(QEvent::LocaleChange);
+        QApplication::sendEvent(form.get(), &changed);
+        const QStringList answers = {"2", "0,004", "15,73", "0,423", "-24,72", "15,77", "-20,49"};
+        const QStringList viewOptions = views ? QStringList{"--steps", "--exact"} : QStringList{};
+        const QStringList before = ConsoleLines(answers, viewOptions, ",");
+        const QStringList expected = ConsoleLines(answers, viewOptions + options, ",");
+        QVERIFY(expected != before);
+        QCOMPARE(expected.mid(expected.size() - ends.size()), ends);
+        if (views) {
+            QVERIFY(ChooseMenuItem(CheckableItems[0]));
+            QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        }
+
+        std::unique_ptr<TModalDriver> reports;
+        WhenPrompted([this, &keys, &reports](TInputQuery* query) {
+            TurnOptions(keys);
+            QGuiApplication::clipboard()->setText("2\n0,004\t15,73\t15,77\n0,423\t-24,72\t-20,49\n");
+            reports = std::make_unique<TModalDriver>(std::deque<std::optional<QString>>{});
+            QTest::keyClick(query->Edit(), Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTRY_COMPARE(Lines(form->Memo1), before);
+        QVERIFY(reports && reports->seen.reports.empty());
+        reports.reset();
+
+        form->Button1Click();
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected);
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected + expected);
+    }
+
     void UnexpectedErrorsAreReported()
     {
         TModalDriver driver({});
