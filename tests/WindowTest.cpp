@@ -336,7 +336,7 @@ private:
 
     // One opening of "Opções da eliminação..." from the pane's menu, keys
     // pressed in turn on the control with the focus ("Down Tab Space Return
-    // Escape"); what it showed as it opened, and the choice the form holds after.
+    // Escape"); what it showed as it opened, and where the focus went.
     struct TOptionsRecord {
         QString title;
         TEliminationChoice shown;
