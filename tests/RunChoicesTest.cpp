@@ -207,6 +207,19 @@ TEST_F(RunChoicesTest, XKeptFromARunInAnotherArithmetic)
               "Sistema compativel e indeterminado. ");
 }
 
+// The order and the outcome stand where a front end reads them (the page
+// announces the closing lines by them), in every arithmetic.
+TEST_F(RunChoicesTest, TheOutcomeWhereTheFrontEndsReadIt)
+{
+    Run(Exercise, Options(FourDigits, TPivoting::None));
+    EXPECT_EQ(SolverState.n, 2);
+    EXPECT_EQ(SolverState.ZeroPivotCount, 0);
+    Run({"1", "0", "3"}, Options(FourDigitsChopped, TPivoting::Complete));
+    EXPECT_EQ(SolverState.n, 1);
+    EXPECT_EQ(SolverState.ZeroPivotCount, 1);
+    EXPECT_EQ(SolverState.VerdictCode, 2);
+}
+
 // The exact section is the same in every arithmetic; each error is of the
 // run's own value, exactly.
 TEST_F(RunChoicesTest, TheExactComparisonOfADecimalRun)
