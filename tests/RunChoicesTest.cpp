@@ -232,6 +232,16 @@ TEST_F(RunChoicesTest, TheExactComparisonOfADecimalRun)
                  "Erro de cada x calculado (calculado - exato):", "x[1]: 2,5", "x[2]: -0,0006"});
 }
 
+// Without pivoting an x87 multiplier can lie beyond binary64 while every
+// update it makes is in range: the step view says so rather than overflow.
+TEST_F(RunChoicesTest, AMultiplierBeyondBinary64)
+{
+    const TLines lines = Run({"2", "1E-300", "1E-300", "1E300", "1", "0", "1"}, Options({}, TPivoting::None, true), ".");
+    ExpectLines(TLines(lines.begin() + 8, lines.begin() + 11),
+                {"Coluna 1", "L2 = L2 - m * L1, m = > 1.79769313486232E308", "L2: 0  -1E300 | 1"});
+    EXPECT_EQ(lines.back(), "x[2]= -1E-300");
+}
+
 // Overflow in the other arithmetics ends the run as a store's overflow does.
 TEST_F(RunChoicesTest, OverflowEndsTheRun)
 {
