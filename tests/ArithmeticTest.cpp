@@ -5,11 +5,11 @@
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 #include "solver/Arithmetic.h"
+#include "solver/BitCast.h"
 #include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -285,7 +285,7 @@ TEST(Binary64Arithmetic, ReadingsAsStrtodReadsThem)
         }
         if (end == text.c_str())
             continue; // "." and the like, which strtod does not read
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
+        EXPECT_EQ(BitCast<std::uint64_t>(*read), BitCast<std::uint64_t>(expected)) << text;
         ++compared;
     }
     EXPECT_GT(compared, 10000);
@@ -360,11 +360,11 @@ TEST(Binary64Arithmetic, EveryOperationAsAPlainCLoop)
         BackSubstituteOnly(x87, TX87Arithmetic{});
         for (int i = 0; i < plain.n; ++i) {
             for (int j = 0; j < plain.n; ++j)
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(s.a(i + 1, j + 1)), std::bit_cast<std::uint64_t>(plain.a[i][j]))
+                ASSERT_EQ(BitCast<std::uint64_t>(s.a(i + 1, j + 1)), BitCast<std::uint64_t>(plain.a[i][j]))
                     << "trial " << trial << " a[" << i + 1 << "," << j + 1 << "]";
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(s.b[i + 1]), std::bit_cast<std::uint64_t>(plain.b[i])) << trial;
+            ASSERT_EQ(BitCast<std::uint64_t>(s.b[i + 1]), BitCast<std::uint64_t>(plain.b[i])) << trial;
             if (s.ZeroPivotCount == 0) {
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(s.x[i + 1]), std::bit_cast<std::uint64_t>(plain.x[i])) << trial;
+                ASSERT_EQ(BitCast<std::uint64_t>(s.x[i + 1]), BitCast<std::uint64_t>(plain.x[i])) << trial;
             }
             differentFromX87 += s.x[i + 1] != x87.x[i + 1];
         }

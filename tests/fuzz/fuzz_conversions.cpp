@@ -10,12 +10,12 @@
 #include "dialogue/ArithmeticTexts.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
+#include "solver/BitCast.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <bit>
 #include <string>
 #include <string_view>
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    std::string_view(end).find_first_not_of(" Ee+-") == std::string_view::npos;
                 try {
                     const double read = ReadValue(TBinary64Arithmetic{}, text, sep);
-                    if (whole && std::bit_cast<std::uint64_t>(read) != std::bit_cast<std::uint64_t>(nearest))
+                    if (whole && BitCast<std::uint64_t>(read) != BitCast<std::uint64_t>(nearest))
                         std::abort();
                 } catch (const EOverflow&) {
                     if (whole && !std::isinf(nearest))
