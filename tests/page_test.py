@@ -448,7 +448,7 @@ class PageTest(unittest.TestCase):
         memo.click()
         shift_f10.perform()
         self.assertEqual(self.MenuItems(), off)
-        self.driver.switch_to.active_element.send_keys(Keys.END, Keys.UP, Keys.ENTER)
+        self.driver.switch_to.active_element.send_keys(Keys.HOME, *[Keys.DOWN] * 4, Keys.ENTER)  # "Mostrar as etapas"
         self.assertIsNone(self.MenuItems())
         answers = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"]
         self.Run(answers)

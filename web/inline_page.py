@@ -8,9 +8,9 @@ from anywhere else.
 
 The page's scripts (page.js first, for its "use strict") become one script.
 A HEADER's texts (inline constexpr std::string_view Name = "...";) and
-numbers (inline constexpr int Name = 15;) are the windows' own: @Name@ in the template becomes the text, HTML-escaped, and
-'@Name@' in a page script a string literal of it, so that the page never
-holds a copy of its own.
+numbers (inline constexpr int Name = 15;) are the windows' own: @Name@ in the
+template becomes the text, HTML-escaped, and '@Name@' in a page script a
+string literal of it, so that the page never holds a copy of its own.
 """
 import base64
 import hashlib
@@ -31,7 +31,7 @@ def header_texts(path):
     source = open(path, encoding="utf-8").read()
     texts = dict(re.findall(r"constexpr\s+int\s+(\w+)\s*=\s*(-?\d+)\s*;", source))
     for name, literal in re.findall(r'std::string_view\s+(\w+)\s*=\s*"((?:[^"\\]|\\.)*)"\s*;', source):
-        if re.search(r'\\[^u"\\]|[^\x20-\x7e]', literal):
+        if re.search(r'\\(?!u[0-9a-fA-F]{4}|["\\])|[^\x20-\x7e]', literal):
             sys.exit(f"{path}: {name}'s literal holds an escape or a character this script does not read")
         texts[name] = re.sub(r'\\u([0-9a-fA-F]{4})|\\(["\\])',
                              lambda m: chr(int(m[1], 16)) if m[1] else m[2], literal)
