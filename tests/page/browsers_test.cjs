@@ -625,7 +625,8 @@ for (const engine of BROWSERS) {
       assert.equal(await dialog(), false);
       const exercise = ['2', '0.004', '15.73', '0.423', '-24.72', '15.77', '-20.49'];
       await page.Run(exercise);
-      assertLines(await page.Pane(), Console(exercise, '.', ['--digits', '3', '--chop', '--pivoting', 'parcial']).lines);
+      assertLines(await page.Pane(),
+                  Console(exercise, '.', ['--digits', '3', '--chop', '--pivoting', 'parcial']).lines);
       await page.Close();
     });
 
