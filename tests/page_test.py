@@ -651,6 +651,11 @@ class PageTest(unittest.TestCase):
         self.Keys(Keys.ESCAPE)
         self.Run(EXERCISE)
         self.assertLines(self.Pane(), Console(EXERCISE, ",", ["--digits", "3", "--chop", "--pivoting", "parcial"])[0])
+        # Nothing is stored: a page opened again has the program's own.
+        self.Open("pt-BR")
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), self.DEFAULT_OPTIONS)
+        self.Keys(Keys.ESCAPE)
 
     def ChooseOptions(self, arithmetic, digits, chop, pivoting):
         """The options chosen by clicks: the menu's item, the controls, OK."""
