@@ -642,13 +642,21 @@ class PageTest(unittest.TestCase):
                 self.Keys(Keys.DOWN, Keys.DOWN, Keys.TAB, Keys.CONTROL, "a")
                 self.Keys("3", Keys.TAB, Keys.DOWN, Keys.TAB, Keys.DOWN)
                 self.assertEqual(self.OptionsShown(), changed)
-        # Enter takes it; opened again, the dialog shows it.
+        # Enter takes it; opened again, the dialog shows it. t and the
+        # rounding are kept under another arithmetic, for the next time.
         self.Keys(Keys.ENTER)
         self.assertIsNone(self.OptionsShown())
         self.OpenOptionsByKeys()
         self.assertEqual(self.OptionsShown(), changed)
         self.assertEqual(self.Focused(), "ArithmeticDecimal")
-        self.Keys(Keys.ESCAPE)
+        self.Keys(Keys.TAB, Keys.CONTROL, "a")
+        self.Keys("5")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.Keys(Keys.UP, Keys.UP, Keys.ENTER)
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), {**changed, "arithmetic": "x87", "digits": "5", "decimal": False})
+        self.Keys(Keys.DOWN, Keys.DOWN, Keys.TAB, Keys.CONTROL, "a")
+        self.Keys("3", Keys.ENTER)
         self.Run(EXERCISE)
         self.assertLines(self.Pane(), Console(EXERCISE, ",", ["--digits", "3", "--chop", "--pivoting", "parcial"])[0])
         # Nothing is stored: a page opened again has the program's own.

@@ -32,14 +32,15 @@ function EliminationOptions(dialog) {
     form.querySelector('input[name="arithmetic"]:checked').focus();
   }
   form.addEventListener('change', showDecimal);
-  // t and the rounding, disabled, keep what they were for the next time the
-  // decimal arithmetic is chosen.
+  // Every control's state, t and the rounding too while they are disabled
+  // (as the next opening shows them); a disabled t out of range, which no
+  // validation stops, keeps the last.
   form.addEventListener('submit', (event) => {
     event.preventDefault();
-    const arithmetic = controls.arithmetic.value;
-    choice = {arithmetic: arithmetic, digits: decimal.disabled ? choice.digits : Number(controls.digits.value),
-              chop: decimal.disabled ? choice.chop : controls.rounding.value === 'chop',
-              pivoting: controls.pivoting.value};
+    const t = controls.digits.valueAsNumber;
+    const taken = Number.isInteger(t) && t >= Number(controls.digits.min) && t <= Number(controls.digits.max);
+    choice = {arithmetic: controls.arithmetic.value, digits: taken ? t : choice.digits,
+              chop: controls.rounding.value === 'chop', pivoting: controls.pivoting.value};
     dialog.close();
   });
   // The browser's own Enter submits from some controls only; this one from
