@@ -702,6 +702,8 @@ class PageTest(unittest.TestCase):
                 else:
                     self.Run(EXERCISE)
                 self.assertLines(self.Pane(), expected)
+                # Read out as in the program's own arithmetic.
+                self.assertEqual(self.Announced(), self.Pane()[-2:])
 
     def test_the_help_shows_the_comparison_as_a_run_gives_it(self):
         help = self.driver.find_element(By.ID, "Help")
