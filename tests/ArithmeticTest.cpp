@@ -12,6 +12,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -259,6 +261,35 @@ TEST(DecimalArithmetic, MagnitudesComparedExactly)
     EXPECT_TRUE(MagnitudeGreater(TDecimal{1000, -3}, TDecimal{9999, -4}));
     EXPECT_TRUE(MagnitudeGreater(TDecimal{1, 0}, TDecimal{0, 0}));
     EXPECT_FALSE(MagnitudeGreater(TDecimal{0, 0}, TDecimal{1, -300}));
+}
+
+// A binary64 reading is the text's exact decimal rounded once, as strtod rounds
+// it: every text of the corpus that both read, bit for bit, signed zeros too.
+TEST(Binary64Arithmetic, ReadingsAsStrtodReadsThem)
+{
+    const std::string path = std::getenv("GAUSS_CORPUS") ? std::getenv("GAUSS_CORPUS") : "tests/data/number-strings.txt";
+    std::ifstream corpus(path);
+    ASSERT_TRUE(corpus) << path << " not found";
+    int compared = 0;
+    for (std::string text; std::getline(corpus, text);) {
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        std::optional<double> read;
+        try {
+            read = ReadValue(TBinary64Arithmetic{}, text, ".");
+        } catch (const EConvertError&) {
+            continue;
+        } catch (const EOverflow&) {
+            EXPECT_TRUE(std::isinf(expected)) << text;
+            continue;
+        }
+        if (end == text.c_str())
+            continue; // "." and the like, which strtod does not read
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_TRUE(std::signbit(ReadValue(TBinary64Arithmetic{}, "-0", ".")));
 }
 
 // binary64 in every operation: the reduction and the solution of a plain loop
