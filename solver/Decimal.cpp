@@ -8,32 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-
-using TWide = TDecimalWide;
-__extension__ typedef __int128 TSignedWide;
-
-constexpr auto PowersOfTen = [] {
-    std::array<TWide, 39> p{};
-    p[0] = 1;
-    for (std::size_t k = 1; k < p.size(); ++k)
-        p[k] = p[k - 1] * 10;
-    return p;
-}();
-
-TWide PowerOfTen(int k) { return PowersOfTen[static_cast<std::size_t>(k)]; }
-
-// The number of decimal digits of v > 0: from its bit length, which leaves
-// two candidates, then one comparison.
-int DigitCount(TWide v)
-{
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    const int bits = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
-    const int guess = (bits * 1233) >> 12; // floor(bits × log10 2), at most one short
-    return v >= PowerOfTen(guess) ? guess + 1 : guess;
-}
-
-} // namespace
 
 TDecimalFormat::TDecimalFormat(int t, bool chop) : t_(t), chop_(chop)
 {
@@ -43,35 +17,29 @@ TDecimalFormat::TDecimalFormat(int t, bool chop) : t_(t), chop_(chop)
 
 using namespace DecimalRounding;
 
-TDecimal TDecimalFormat::Round(bool negative, TWide magnitude, std::int64_t exponent) const
-{
-    if (magnitude >> 64 == 0) [[likely]]
-        return Round(negative, static_cast<std::uint64_t>(magnitude), exponent);
-    // Twenty digits or more: the kept ones and the rest apart, in 128 bits.
-    const int dropped = DigitCount(magnitude) - t_;
-    const TWide scale = PowerOfTen(dropped);
-    const auto kept = static_cast<std::uint64_t>(magnitude / scale);
-    const TWide rest = magnitude - kept * scale;
-    return Finish(negative, kept, rest >= 5 * PowerOfTen(dropped - 1), exponent + dropped);
-}
-
 TDecimal TDecimalFormat::Divide(TDecimal x, TDecimal y) const
 {
     if (x.digits == 0)
         return {};
-    // |x| × 10^(t+1) / |y| has t + 1 or t + 2 digits for t-digit operands
-    // (and more for a wider x): enough for the first dropped digit, which
-    // alone decides. The remainder is below one unit of the last of them.
-    const TWide numerator = TWide(std::uint64_t(std::abs(x.digits))) * PowerOfTen(t_ + 1);
-    const TWide quotient = numerator / std::uint64_t(std::abs(y.digits));
-    return Round((x.digits < 0) != (y.digits < 0), quotient,
-                 std::int64_t{x.exponent} - y.exponent - (t_ + 1));
+    // floor(|x| 10^(t+1) / |y|), long division a digit at a time (a solve
+    // divides once a row): t + 1 or t + 2 digits for t-digit operands, enough
+    // for the first dropped digit, which alone decides.
+    const auto divisor = static_cast<std::uint64_t>(std::abs(y.digits));
+    auto dividend = static_cast<std::uint64_t>(std::abs(x.digits));
+    std::uint64_t quotient = dividend / divisor, rest = dividend % divisor;
+    for (int k = 0; k <= t_; ++k) {
+        rest *= 10; // below 10^16
+        quotient = quotient * 10 + rest / divisor;
+        rest %= divisor;
+    }
+    return Round((x.digits < 0) != (y.digits < 0), quotient, std::int64_t{x.exponent} - y.exponent - (t_ + 1));
 }
 
 TDecimal TDecimalFormat::FromDecimal(TDecimal v) const
 {
     const bool negative = v.digits < 0;
-    return Round(negative, static_cast<TWide>(negative ? -static_cast<TSignedWide>(v.digits) : v.digits), v.exponent);
+    const auto magnitude = static_cast<std::uint64_t>(v.digits);
+    return Round(negative, negative ? 0 - magnitude : magnitude, v.exponent);
 }
 
 TDecimal TDecimalFormat::FromExact(const TExactDecimal& v) const
@@ -88,7 +56,7 @@ TDecimal TDecimalFormat::FromExact(const TExactDecimal& v) const
         exponent += static_cast<std::int64_t>(text.size() - keep);
         text.resize(keep);
     }
-    return Round(negative, static_cast<TWide>(std::stoull(text)), exponent);
+    return Round(negative, static_cast<std::uint64_t>(std::stoull(text)), exponent);
 }
 
 bool MagnitudeGreater(TDecimal x, TDecimal y)
@@ -97,11 +65,12 @@ bool MagnitudeGreater(TDecimal x, TDecimal y)
     if (mx == 0 || my == 0)
         return mx != 0;
     // By the leading digit's power of ten, then digit by digit.
-    const int lx = DigitCount(mx), ly = DigitCount(my);
+    const int lx = DigitCount64(mx), ly = DigitCount64(my);
     const std::int64_t leadX = std::int64_t{x.exponent} + lx, leadY = std::int64_t{y.exponent} + ly;
     if (leadX != leadY)
         return leadX > leadY;
-    return TWide(mx) * PowerOfTen(38 - 19 - lx) > TWide(my) * PowerOfTen(38 - 19 - ly);
+    // Both widened to 19 digits, below 10^19 < 2^64.
+    return mx * Tens64[static_cast<std::size_t>(19 - lx)] > my * Tens64[static_cast<std::size_t>(19 - ly)];
 }
 
 TExactDecimal ExactOf(TDecimal v) { return {TExactInteger(v.digits), v.exponent}; }

@@ -25,9 +25,6 @@
 
 #include <cstdint>
 
-// Exact products and sums of t-digit operands (below 10^38).
-__extension__ typedef unsigned __int128 TDecimalWide;
-
 // d × 10^e. A non-zero value of a t-digit format has exactly t digits,
 // 10^(t-1) <= |d| < 10^t, trailing zeros kept (they are digits the arithmetic
 // holds: 12.50 at t = 4 is 1250 × 10^-2).
@@ -58,7 +55,6 @@ public:
 
     // sign × magnitude × 10^exponent rounded to t digits, then held to the
     // range. The one rounding every operation ends in.
-    TDecimal Round(bool negative, TDecimalWide magnitude, std::int64_t exponent) const;
     TDecimal Round(bool negative, std::uint64_t magnitude, std::int64_t exponent) const;
 
 private:
@@ -100,33 +96,57 @@ inline int DigitCount64(std::uint64_t v)
     return guess < 20 && v >= Tens64[static_cast<std::size_t>(guess)] ? guess + 1 : guess;
 }
 
-// v / 10^k for v < 2^60 and k <= 18 as one multiplication and a shift, by
-// Granlund and Montgomery: with l = ceil(log2 10^k) and m = ceil(2^(60+l) / 10^k),
-// m 10^k - 2^(60+l) < 10^k <= 2^l, so floor(v m / 2^(60+l)) = floor(v / 10^k)
-// for every v < 2^60. A division by a variable takes ten times as long, and
-// a switch of constant divisions mispredicts its jumps.
+// The high 64 bits of a × b: one instruction where the compiler has 128-bit
+// integers, four 32-bit products where it has not (32-bit x86).
+inline std::uint64_t MultiplyHigh(std::uint64_t a, std::uint64_t b)
+{
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 TWide;
+    return static_cast<std::uint64_t>((TWide{a} * b) >> 64);
+#else
+    const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+    const std::uint64_t p01 = a0 * b1, p10 = a1 * b0;
+    const std::uint64_t middle = (a0 * b0 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+    return a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+#endif
+}
+
+// v / 10^k for v < 2^60 and 1 <= k <= 18 as one multiplication and a shift,
+// by Granlund and Montgomery: with l = ceil(log2 10^k) and
+// m = ceil(2^(60+l) / 10^k), m 10^k - 2^(60+l) < 10^k <= 2^l, so
+// floor(v m / 2^(60+l)) = floor(v / 10^k) for every v < 2^60; 60 + l >= 64.
+// A division by a variable takes ten times as long, and a switch of constant
+// divisions mispredicts its jumps.
 struct TReciprocal {
     std::uint64_t m;
-    int shift;
+    int shift; // 60 + l - 64
 };
 inline constexpr int ReciprocalRange = 60;
 inline constexpr auto Reciprocals = [] {
     std::array<TReciprocal, 19> r{};
-    for (std::size_t k = 0; k < r.size(); ++k) {
+    for (std::size_t k = 1; k < r.size(); ++k) {
         const std::uint64_t d = Tens64[k];
-        const int l = d == 1 ? 0 : 64 - std::countl_zero(d - 1);
-        const int shift = ReciprocalRange + l;
-        r[k] = {static_cast<std::uint64_t>(((TDecimalWide{1} << shift) + d - 1) / d), shift};
+        const int s = ReciprocalRange + 64 - std::countl_zero(d - 1);
+        // floor(2^s / d) bit by bit; the remainder stays below d < 2^60.
+        std::uint64_t q = 0, rest = 0;
+        for (int bit = s; bit >= 0; --bit) {
+            rest = 2 * rest + (bit == s);
+            q = 2 * q + (rest >= d);
+            rest -= rest >= d ? d : 0;
+        }
+        r[k] = {q + (rest != 0), s - 64};
     }
     return r;
 }();
 
 inline std::uint64_t DivideByPowerOfTen(std::uint64_t v, int k)
 {
+    if (k == 0)
+        return v;
     if (v >> ReciprocalRange != 0) [[unlikely]]
         return v / Tens64[static_cast<std::size_t>(k)];
     const TReciprocal& r = Reciprocals[static_cast<std::size_t>(k)];
-    return static_cast<std::uint64_t>((TDecimalWide{v} * r.m) >> r.shift);
+    return MultiplyHigh(v, r.m) >> r.shift;
 }
 
 // The range, at the digit of 10^308 and of 10^-308: the largest binary64 is
@@ -213,10 +233,10 @@ inline TDecimal TDecimalFormat::SubtractFar(TDecimal high, TDecimal low, std::in
     // 1 × 10^(high - 4). Selected, not branched: which way a solve's
     // subtractions go is a coin toss for the branch predictor, so this path
     // computes every alternative and picks.
-    const bool far = gap > t_ + 3;
-    const std::int64_t lowDigits = far ? (low.digits < 0 ? -1 : 1) : low.digits;
-    const std::int64_t lowExponent = far ? std::int64_t{high.exponent} - 4 : low.exponent;
-    const int below = static_cast<int>(far ? 4 : gap) - 1;
+    const bool apart = gap > t_ + 3;
+    const std::int64_t lowDigits = apart ? (low.digits < 0 ? -1 : 1) : low.digits;
+    const std::int64_t lowExponent = apart ? std::int64_t{high.exponent} - 4 : low.exponent;
+    const int below = static_cast<int>(apart ? 4 : gap) - 1;
     // |high| 10^gap is over 1000 times |low|: the sum has t + gap - 1 or more
     // digits, so its last gap - 1 are dropped. With low = l1 10^(gap-1) + l0,
     // 0 <= l0 < 10^(gap-1), the sum is (high 10 + l1) 10^(gap-1) + l0, and

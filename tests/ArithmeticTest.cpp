@@ -190,12 +190,12 @@ TEST(DecimalArithmetic, AgreesWithExactIntegersOnEveryThreeDigitPair)
                 // x - y at the same exponent: exact, then 3 digits.
                 const long long d = x - y;
                 const TDecimal difference = f.Subtract(dx, dy);
-                const TDecimal expectedDifference = f.Round(d < 0, static_cast<TDecimalWide>(std::llabs(d)), -2);
+                const TDecimal expectedDifference = f.Round(d < 0, static_cast<std::uint64_t>(std::llabs(d)), -2);
                 ASSERT_EQ(difference, expectedDifference) << x << " - " << y;
                 // x / y: 10^6 x / y, its integer part and whether a remainder is left.
                 const TDecimal quotient = f.Divide(dx, dy);
                 const long long q = 1000000LL * x / std::llabs(y);
-                ASSERT_EQ(quotient, f.Round(y < 0, static_cast<TDecimalWide>(q), -6)) << x << " / " << y;
+                ASSERT_EQ(quotient, f.Round(y < 0, static_cast<std::uint64_t>(q), -6)) << x << " / " << y;
             }
     }
 }
