@@ -1126,33 +1126,43 @@ private slots:
 
     // A refused file: its refusal in the error box, no prompt, the pane and
     // the state as the run before left them. A folder, dropped, is a file that
-    // cannot be read.
+    // cannot be read; so is one that opens but fails to read (the kernel's
+    // /proc/self/mem at address 0), which is not an empty one.
     void ARefusedFileStartsNothing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("dropped");
-        QTest::newRow("not_utf8") << "sistema.txt" << QByteArray("2\n1 \xE9 5\n3 4 6\n") << false;
-        QTest::newRow("not_utf8_csv") << "sistema.csv" << QByteArray("1,\xC3\n") << false;
-        QTest::newRow("empty") << "sistema.csv" << QByteArray() << false;
-        QTest::newRow("over_1_MiB") << "sistema.txt" << QByteArray(qsizetype(MaxSystemFileBytes) + 1, '1') << false;
-        QTest::newRow("a_folder") << "pasta" << QByteArray() << true;
+        QTest::addColumn<QString>("kind"); // "file" (through the dialog), "folder" (dropped) or "read_error"
+        QTest::newRow("not_utf8") << "sistema.txt" << QByteArray("2\n1 \xE9 5\n3 4 6\n") << "file";
+        QTest::newRow("not_utf8_csv") << "sistema.csv" << QByteArray("1,\xC3\n") << "file";
+        QTest::newRow("empty") << "sistema.csv" << QByteArray() << "file";
+        QTest::newRow("a_nul") << "sistema.txt" << QByteArray("2\n1 2 5\n3 4\0 6\n", 15) << "file";
+        QTest::newRow("utf16le_without_a_bom") << "sistema.csv" << QByteArray("1\0,\0" "2\0\n\0", 8) << "file";
+        QTest::newRow("over_1_MiB") << "sistema.txt" << QByteArray(qsizetype(MaxSystemFileBytes) + 1, '1') << "file";
+        QTest::newRow("a_folder") << "pasta" << QByteArray() << "folder";
+        QTest::newRow("a_read_error_after_the_open") << "mem" << QByteArray() << "read_error";
     }
 
     void ARefusedFileStartsNothing()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, dropped);
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path;
         std::string refusal;
-        if (dropped) {
+        if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(name));
             path = dir.filePath(name);
             QFile folder(path);
             QVERIFY(!folder.open(QIODevice::ReadOnly));
             refusal = UnreadableFileText(name.toStdString(), folder.errorString().toStdString());
+        } else if (kind == "read_error") {
+            path = "/proc/self/mem";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(16).isEmpty() && file.error() == QFileDevice::ReadError);
+            refusal = UnreadableFileText(name.toStdString(), file.errorString().toStdString());
         } else {
             path = WriteFile(dir, name, bytes);
             refusal = SystemFromFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
@@ -1162,7 +1172,7 @@ private slots:
         Execute({"1", "2", "3"});
 
         TModalDriver driver({"1", "2", "4"}, {path});
-        if (dropped) {
+        if (kind == "folder") {
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path)});
             QVERIFY(DropOn(form->Memo1, data).dropAccepted);
@@ -1196,7 +1206,7 @@ private slots:
                                                     << worked << QStringList{} << true;
         QTest::newRow("values_left_over") << "Memo1" << "sistema" << QByteArray("1\n2\n3\n9\n")
                                           << QStringList{"1", "2", "3"}
-                                          << QStringList{"1 valor colado n\u00e3o foi usado."} << false;
+                                          << QStringList{"1 valor do arquivo n\u00e3o foi usado."} << false;
     }
 
     void DropAFile()

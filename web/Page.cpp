@@ -103,11 +103,11 @@ void Run(std::vector<std::string> answers, int showSteps, int compareExact)
     RunReportingErrors(
         [&] {
             bool announced = false;
-            RunInWindow(SolverState, host, sep, [&](std::size_t unused) {
+            RunInWindow(SolverState, host, sep, [&](const std::string& notice) {
                 // Read out before the notice takes the focus.
                 AnnounceClosingLines(SolverState);
                 announced = true;
-                ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
+                ShowMessage(TMessageKind::Information, ApplicationTitle(), notice);
             }, {.showSteps = showSteps != 0, .compareExact = compareExact != 0});
             if (!announced)
                 AnnounceClosingLines(SolverState);

@@ -149,7 +149,7 @@ void TForm1::Run(std::vector<std::string> answers)
     comparison_.Drop();
     TMemoHost host(*this);
     host.Preload(std::move(answers));
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
+    RunInWindow(SolverState, host, sep_, [this](const std::string& notice) { ShowUnusedValuesNotice(this, notice); },
                 {.showSteps = MenuItem1->isChecked(), .compareExact = MenuItem2->isChecked()},
                 [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
