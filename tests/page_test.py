@@ -228,6 +228,18 @@ class PageTest(unittest.TestCase):
         self.Run(ORDER_2)
         self.assertLines(self.Pane(), lines + Console(ORDER_2)[0])
 
+    def test_an_answer_holding_a_nul_is_quoted_whole(self):
+        # As the other front ends quote it: neither the answer nor the report cut at the NUL.
+        answer = "1\x002\x01"
+        self.Execute()
+        self.WaitForPrompt("Ordem")
+        self.Script("document.getElementById('Edit').value = arguments[0]", answer)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        report = Console([answer])[1]
+        self.assertEqual(report, f"'{answer}' is not a valid integer value.")
+        self.assertEqual(self.WaitForMessage(), ["gauss", report])
+        self.CloseMessage()
+
     def test_a_second_run_reads_the_x_the_first_left(self):
         self.Run(KEEPS_X)
         self.Run(READS_X)
