@@ -236,7 +236,7 @@ class PageTest(unittest.TestCase):
         self.Script("document.getElementById('Edit').value = arguments[0]", answer)
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)
         report = Console([answer])[1]
-        self.assertEqual(report, f"'{answer}' is not a valid integer value.")
+        self.assertEqual(report, f"''{answer}'' is not a valid integer value.")
         self.assertEqual(self.WaitForMessage(), ["gauss", report])
         self.CloseMessage()
 
