@@ -1124,6 +1124,67 @@ private slots:
         QVERIFY(driver.seen.reports.empty());
     }
 
+    // gauss-console FILE reads a file as Open does: its standard output is
+    // the pane, its standard error the error box (a run's or the file's
+    // refusal). The spreadsheets' own files under both separators, and
+    // files that are refused or not there (dropped, as the dialog takes none).
+    void TheConsoleReadsAFileAsOpenDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // a null one: not written
+        QTest::addColumn<QString>("sep");
+        const QDir data(GAUSS_TEST_DATA "/csv");
+        for (const QString& name : data.entryList({"*.csv"}, QDir::Files, QDir::Name)) {
+            QFile file(data.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString sep : {",", "."})
+                QTest::addRow("%s_under_%s", qPrintable(name), sep == "," ? "comma" : "point") << name << bytes << sep;
+        }
+        QTest::newRow("a_bom_and_a_block") << "sistema.txt" << QByteArray("\xEF\xBB\xBF" "2\n1 2 5\n3 4 6\n") << ".";
+        QTest::newRow("a_nul") << "nulo.txt" << QByteArray("1\n2\0\n3\n", 7) << ".";
+        QTest::newRow("utf16le_without_a_bom") << "utf16.csv" << QByteArray("1\0,\0" "2\0\n\0", 8) << ".";
+        QTest::newRow("not_there") << "sumiu.txt" << QByteArray() << ".";
+    }
+
+    void TheConsoleReadsAFileAsOpenDoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sep);
+        if (sep == ",") {
+            QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            QEvent changed(QEvent::LocaleChange);
+            QApplication::sendEvent(form.get(), &changed);
+        }
+        QTemporaryDir dir;
+        const QString path = bytes.isNull() ? dir.filePath(name) : WriteFile(dir, name, bytes);
+        QVERIFY(!path.isEmpty());
+        QProcess console;
+        console.start(GAUSS_CONSOLE, {"--decimal-separator", sep, path});
+        console.closeWriteChannel();
+        QVERIFY(console.waitForFinished(60000) && console.exitStatus() == QProcess::NormalExit);
+        QStringList lines = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
+        lines.removeLast();
+        const QString report = QString::fromUtf8(console.readAllStandardError()).chopped(1);
+        QCOMPARE(console.exitCode(), report.isEmpty() ? 0 : 1);
+
+        TModalDriver driver({}, {path});
+        if (bytes.isNull()) {
+            // Dropped: the dialog takes no file that is not there.
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QVERIFY(DropOn(form->Memo1, data).dropAccepted);
+        } else {
+            QVERIFY(ChooseMenuItem(ItemText(OpenItemText)));
+        }
+        QTRY_COMPARE(Lines(form->Memo1), lines);
+        QTRY_COMPARE(int(driver.seen.reports.size()), report.isEmpty() ? 0 : 1);
+        if (!report.isEmpty())
+            QCOMPARE(driver.seen.reports[0].text, report);
+        QVERIFY(driver.seen.prompts.empty());
+    }
+
     // A refused file: its refusal in the error box, no prompt, the pane and
     // the state as the run before left them. A folder, dropped, is a file that
     // cannot be read; so is one that opens but fails to read (the kernel's
