@@ -1,5 +1,6 @@
 #include "console/ConsoleHost.h"
 
+#include "console/ConsolePlatform.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunDialogue.h"
 #include "frontend/ErrorReport.h"
@@ -19,6 +20,11 @@ std::string TConsoleHost::Prompt(const std::string&, const std::string& label, c
 {
     const bool first = firstPrompt_;
     firstPrompt_ = false;
+    if (!preloaded_.empty()) {
+        std::string answer = std::move(preloaded_.front());
+        preloaded_.pop_front();
+        return answer;
+    }
     if (showPrompts_) {
         out_.Flush(); // the echo lines show before the next answer is typed
         prompts_.Write(label + ": ");
@@ -50,7 +56,8 @@ namespace {
 constexpr std::string_view Usage =
     "usage: gauss-console [--decimal-separator SEP] [--steps] [--exact]\n"
     "                     [--binary64 | --digits T [--chop]] [--pivoting STRATEGY]\n"
-    "                     [-h | --help] [--version]\n"
+    "                     [FILE]\n"
+    "       gauss-console -h | --help | --version\n"
     "Solves A.x = b by Gaussian elimination with row interchange, reading one answer\n"
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
@@ -58,6 +65,11 @@ constexpr std::string_view Usage =
     "run with its error, so input that ends in a blank line fails. On Windows a line\n"
     "of only Ctrl+Z typed at a console ends the input; from a file or a pipe a\n"
     "Ctrl+Z byte is a character.\n"
+    "FILE, a system as the window's \"Abrir um sistema...\" reads it (UTF-8 text of\n"
+    "at most 1 MiB, rows of [A|b] with the order first or not; a name ending in .csv\n"
+    "as a spreadsheet's CSV), gives the first answers, as if typed before standard\n"
+    "input's; - is standard input alone. A file that cannot be read or is refused\n"
+    "is reported on standard error, with status 1, before any run.\n"
     "  --decimal-separator SEP  read and write numbers with the character SEP\n"
     "                           instead of the locale's decimal point, e.g. ,\n"
     "  --steps                  show every exchange and row operation of the\n"
@@ -79,8 +91,8 @@ constexpr std::string_view Usage =
     "  -h, --help               show this text (on Windows also /?)\n"
     "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
-    "error (reported on standard error), 2 for bad arguments, 3 when the input could\n"
-    "not be read or the output not written.\n";
+    "error (reported on standard error) or FILE was refused, 2 for bad arguments, 3\n"
+    "when the input could not be read or the output not written.\n";
 
 constexpr std::string_view VersionLine = "gauss-console " GAUSS_VERSION "\n";
 
@@ -98,6 +110,7 @@ struct TCommand {
     TAction action = TAction::Run;
     std::string separator;
     TRunOptions options;
+    std::string file; // FILE, empty for none or "-"
 };
 
 // what() is the line that says what is wrong, without "gauss-console: ".
@@ -150,7 +163,8 @@ int DigitsNamed(std::string_view text)
 // In order; the first --help, -h or --version decides, whatever follows it.
 TCommand ParseArguments(const std::vector<std::string>& arguments, const std::string& localeSeparator)
 {
-    TCommand command{TCommand::TAction::Run, localeSeparator, {}};
+    TCommand command{TCommand::TAction::Run, localeSeparator, {}, {}};
+    bool file = false;
     // The arithmetic's and the pivoting's options, each at most once.
     bool binary64 = false, digits = false, chop = false, pivoting = false;
     const auto once = [](bool& seen, std::string_view option) {
@@ -161,9 +175,17 @@ TCommand ParseArguments(const std::vector<std::string>& arguments, const std::st
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view arg = arguments[k];
         if (arg == "--help" || arg == "-h" || (SlashQuestionMarkIsHelp && arg == "/?"))
-            return {TCommand::TAction::Help, {}, {}};
+            return {TCommand::TAction::Help, {}, {}, {}};
         if (arg == "--version")
-            return {TCommand::TAction::Version, {}, {}};
+            return {TCommand::TAction::Version, {}, {}, {}};
+        // FILE: any word that is no option, and "-" (standard input alone).
+        if (arg == "-" || !arg.starts_with("-")) {
+            if (file)
+                throw EBadArguments("unexpected argument '" + std::string(arg) + "': one FILE at most");
+            file = true;
+            command.file = arg == "-" ? std::string() : std::string(arg);
+            continue;
+        }
         if (arg == "--steps" || arg == "--exact") {
             (arg == "--steps" ? command.options.showSteps : command.options.compareExact) = true;
             continue;
@@ -278,6 +300,14 @@ int RunConsole(const std::vector<std::string>& arguments, TInput& in, TOutput& o
             break;
         case TCommand::TAction::Run: {
             TConsoleHost host(in, out, err, inputIsTerminal);
+            if (!command.file.empty()) {
+                TOpenedSystem opened = ReadSystemFileAt(command.file, command.separator);
+                if (!opened.refusal.empty()) {
+                    ending = {TExitStatus::RunFailed, opened.refusal + "\n"};
+                    break;
+                }
+                host.Preload(std::move(opened.answers));
+            }
             for (;;) {
                 host.StartRun();
                 RunDialogue(SolverState, host, command.separator, command.options);

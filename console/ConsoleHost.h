@@ -5,6 +5,7 @@
 #include "console/ConsoleIO.h"
 #include "dialogue/Host.h"
 
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     // The next Prompt is a run's first: end of input there throws TInputEnded.
     void StartRun() { firstPrompt_ = true; }
 
+    // Answers read before the input's first line (a system file's), as if
+    // typed: the prompts they answer are not shown.
+    void Preload(std::vector<std::string> answers) { preloaded_.assign(answers.begin(), answers.end()); }
+
     // One line, without "\n" or "\r\n"; a last line without a line end counts.
     // End of input after a run's first answer is "Cancel": the default. At end
     // of input a shown prompt gets the line end the user did not type. A read
@@ -42,12 +47,15 @@ private:
     bool showPrompts_;
     bool firstPrompt_ = false;
     std::string line_;
+    std::deque<std::string> preloaded_;
 };
 
 // The terminal front end's whole behaviour, the arguments after the program's
 // name to exit status: 0 when the input ended between runs (or after --help, -h
-// or --version), 1 when a run ended with an error or when the extended control
-// word, which the program sets at start-up, does not hold (checked first), 2 for
-// bad arguments, 3 when the input could not be read or the output not written.
+// or --version), 1 when a run ended with an error, when the system file named
+// (FILE, its answers before the input's) was refused, or when the extended
+// control word, which the program sets at start-up, does not hold (checked
+// first), 2 for bad arguments, 3 when the input could not be read or the
+// output not written.
 int RunConsole(const std::vector<std::string>& arguments, TInput& in, TOutput& out, TOutput& err,
                bool inputIsTerminal, const std::string& localeSeparator);

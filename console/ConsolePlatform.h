@@ -2,7 +2,10 @@
 // What the terminal front end asks of the system it runs on, beyond reading
 // and writing its file descriptors.
 
+#include "frontend/SystemFile.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The standard streams carry the bytes as they are: on Windows in binary mode
@@ -25,6 +28,11 @@ bool IsTerminal(int fd);
 // (TConsoleWindowInput): on Windows when fd is a console; never on POSIX, where
 // the terminal itself ends the input at Ctrl+D and Ctrl+Z suspends the program.
 bool CtrlZLineEndsInput(int fd);
+
+// The answers of the system file at path (UTF-8), or its refusal, as the
+// windows' Open reads a file: UnreadableFileText, with the file's name and the
+// system's reason, when it cannot be opened or read, else SystemFromFile's.
+TOpenedSystem ReadSystemFileAt(const std::string& path, std::string_view sep);
 
 // The separator of the user's regional settings (DecimalSeparatorOf): the
 // decimal point of the locale PrepareStandardStreams took from the environment

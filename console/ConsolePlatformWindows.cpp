@@ -1,5 +1,6 @@
 #include "console/ConsolePlatform.h"
 
+#include "win32/ChosenFile.h"
 #include "win32/RegionalSettings.h"
 #include "win32/RunningMutex.h"
 #include "win32/Utf16.h"
@@ -52,3 +53,5 @@ bool IsTerminal(int fd)
 bool CtrlZLineEndsInput(int fd) { return IsTerminal(fd); }
 
 std::string SystemDecimalSeparator() { return UserDecimalSeparator(); }
+
+TOpenedSystem ReadSystemFileAt(const std::string& path, std::string_view sep) { return ReadSystemFile(Utf16(path), sep); }

@@ -22,6 +22,7 @@ std::string TPastingHost::Prompt(const std::string& caption, const std::string& 
         TPromptResult shown = ShowPrompt(caption, label, defaultText, SiteOf(label));
         answer = std::move(shown.answer);
         pasted_.assign(std::make_move_iterator(shown.more.begin()), std::make_move_iterator(shown.more.end()));
+        from_ = TValuesFrom::Paste;
     }
     // A text the order prompt rejects ends the run before a[1,1] is asked.
     if (label == OrderLabel)
@@ -38,9 +39,11 @@ TPasteSite TPastingHost::SiteOf(const std::string& label) const
     return {};
 }
 
-std::string UnusedPasteNoticeText(std::size_t unused)
+std::string UnusedValuesNoticeText(std::size_t unused, TValuesFrom from)
 {
+    const bool file = from == TValuesFrom::File;
     if (unused == 1)
-        return "1 valor colado n\u00e3o foi usado.";
-    return IntegerText(static_cast<std::int32_t>(unused)) + " valores colados n\u00e3o foram usados.";
+        return file ? "1 valor do arquivo n\u00e3o foi usado." : "1 valor colado n\u00e3o foi usado.";
+    return IntegerText(static_cast<std::int32_t>(unused)) +
+           (file ? " valores do arquivo n\u00e3o foram usados." : " valores colados n\u00e3o foram usados.");
 }

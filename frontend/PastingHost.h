@@ -24,20 +24,25 @@ struct TPromptResult {
 // answers the prompt, the rest go to the prompts after it.
 TPromptResult PastedResult(std::vector<std::string> answers);
 
+// Where the values given ahead of their prompts came from.
+enum class TValuesFrom { Paste, File };
+
 class TPastingHost : public THost {
 public:
     std::string Prompt(const std::string& caption, const std::string& label, const std::string& defaultText) final;
 
-    // Pasted values no prompt has taken. A front end tells the user of them
-    // when a run ends normally (UnusedPasteNoticeText); after an error they
-    // are dropped without a word.
+    // Pasted values no prompt has taken, and where they came from. A front
+    // end tells the user of them when a run ends normally
+    // (UnusedValuesNoticeText); after an error they are dropped without a word.
     std::size_t Unused() const { return pasted_.size(); }
+    TValuesFrom UnusedFrom() const { return from_; }
 
-    // A run that starts from answers given beforehand (a file's, as if pasted
-    // at the order prompt): the prompts they answer are not shown.
+    // A run that starts from a file's answers, as if pasted at the order
+    // prompt: the prompts they answer are not shown.
     void Preload(std::vector<std::string> answers)
     {
         pasted_.assign(std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+        from_ = TValuesFrom::File;
     }
 
 protected:
@@ -50,9 +55,11 @@ private:
     TPasteSite SiteOf(const std::string& label) const;
 
     std::deque<std::string> pasted_;
+    TValuesFrom from_ = TValuesFrom::Paste;
     std::optional<std::int32_t> order_; // the run's order once its prompt is answered
 };
 
 // The notice of values left over: "1 valor colado não foi usado.",
-// "3 valores colados não foram usados.".
-std::string UnusedPasteNoticeText(std::size_t unused);
+// "3 valores colados não foram usados."; from a file "1 valor do arquivo não
+// foi usado.", "3 valores do arquivo não foram usados.".
+std::string UnusedValuesNoticeText(std::size_t unused, TValuesFrom from);

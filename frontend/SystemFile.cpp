@@ -30,6 +30,57 @@ bool IsCsvName(std::string_view name)
     return end == ".csv";
 }
 
+// A C0 control other than tab, CR and LF (a NUL above all, as UTF-16 text
+// read as bytes holds one after each ASCII character) is no text of a system.
+bool HoldsControls(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    });
+}
+
+// The delimiter a spreadsheet wrote, from the file itself rather than from the
+// locale: a pt_BR LibreOffice or Gnumeric writes ',' and quotes the numbers
+// with their decimal comma (1,"0,5",5), while a ';' export leaves them bare
+// (1;0,5;5). A quote opens a field at a line's start or after any of the three
+// delimiters, so that the delimiters a quoted field holds are not counted.
+// Under the ',' separator a file with neither ';' nor a tab, no quote and at
+// most one comma a line is one value a line, each perhaps with its decimal
+// comma, and gets ';' (which it does not hold).
+char CsvDelimiter(std::string_view text, std::string_view sep)
+{
+    bool quoted = false, anyQuoted = false, semicolon = false, tab = false;
+    int commasInLine = 0, mostCommas = 0;
+    char last = '\n';
+    for (std::size_t k = 0; k < text.size(); last = text[k++]) {
+        const char c = text[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < text.size() && text[k + 1] == '"')
+                ++k;
+            else if (c == '"')
+                quoted = false;
+            continue;
+        }
+        if (c == '"' && (last == '\n' || last == '\r' || last == ';' || last == '\t' || last == ','))
+            quoted = anyQuoted = true;
+        else if (c == ';')
+            semicolon = true;
+        else if (c == '\t')
+            tab = true;
+        else if (c == ',')
+            mostCommas = std::max(mostCommas, ++commasInLine);
+        else if (c == '\n' || c == '\r')
+            commasInLine = 0;
+    }
+    if (semicolon)
+        return ';';
+    if (tab)
+        return '\t';
+    if (sep != "," || anyQuoted || mostCommas >= 2)
+        return ',';
+    return ';';
+}
+
 std::string Quoted(std::string_view fileName) { return "\u201c" + std::string(fileName) + "\u201d"; }
 
 } // namespace
@@ -88,13 +139,15 @@ TOpenedSystem SystemFromFile(std::string_view bytes, std::string_view fileName, 
         bytes.remove_prefix(3);
     if (!IsUtf8(bytes))
         return refused("n\u00e3o \u00e9 texto em UTF-8.");
+    if (HoldsControls(bytes))
+        return refused("n\u00e3o \u00e9 texto.");
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused("est\u00e1 vazio.");
 
     const TPasteSite atOrder{TPasteSite::TKind::Order, 0};
     if (IsCsvName(fileName)) {
         std::vector<std::vector<std::string>> rows;
-        if (!CsvRows(bytes, sep == "," ? ';' : ',', rows))
+        if (!CsvRows(bytes, CsvDelimiter(bytes, sep), rows))
             return refused("tem aspas que n\u00e3o se fecham.");
         std::vector<std::string> answers = CellAnswers(std::move(rows), atOrder);
         if (answers.empty())

@@ -4,14 +4,20 @@
 //
 // A file's text starts a run as a paste at the order prompt would: the paste
 // rule (frontend/PasteRule.h) reads its rows. Its bytes are UTF-8 (a leading
-// BOM dropped), at most 1 MiB and not empty. A name ending in ".csv" (in any
-// case) is read as CSV as spreadsheets write it: fields between delimiters, a
-// quoted field may hold the delimiter and line breaks, "" inside quotes is a
-// quote; the delimiter is ';' when the run's decimal separator is ',' (what a
-// spreadsheet in such a locale writes) and ',' otherwise; the fields are the
-// block's cells, as tabs would separate them:
-//   "x.csv", sep ",":  "2;1;5\r\n3;4;6\r\n"   -> "2", "2", "1", "3", "4", "5", "6" as the answers' start
-//   "x.csv", sep ".":  "\"1,5\",2\n"           -> the cell 1,5 (which the run then rejects) and 2
+// BOM dropped), at most 1 MiB, not empty, and text: no NUL nor any other C0
+// control but tab, CR and LF (UTF-16 without a BOM is refused so). A name
+// ending in ".csv" (in any case) is read as CSV as spreadsheets write it:
+// fields between delimiters, a quoted field may hold the delimiter and line
+// breaks, "" inside quotes is a quote. The delimiter is the file's, whatever
+// the locale: ';' when an unquoted ';' occurs; else a tab when an unquoted tab
+// does; else ',' under the '.' separator; under ',' the comma when a quoted
+// field occurs or a line holds two unquoted commas or more, else ';' (one
+// value a line, perhaps with its decimal comma). The fields are the block's
+// cells, as tabs would separate them, which the run then reads as typed:
+//   "x.csv", sep ",":  "1,\"0,5\",5\r\n3,4,6\r\n" -> "2", "1", "0,5", "3", "4", "5", "6" as the answers' start
+//   "x.csv", sep ".":  "1;0,5;5\n3;4;6\n"         -> the same cells (0,5 the run then rejects)
+//   "x.csv", sep ",":  "0,5\n1,25\n"              -> "0,5", "1,25"; under "." "0", "5", "1", "25"
+//   "x.csv", sep ".":  "\"1,5\",2\n"              -> the cell 1,5 (which the run then rejects) and 2
 // Any other file is the text a paste would give:
 //   "x.txt": "2\n1 2 5\n3 4 6\n" -> "2", "1", "2", "3", "4", "5", "6"
 //   "x.txt": "3"                 -> "3" (one value answers the order prompt; the prompts after it show)

@@ -18,7 +18,7 @@ TPromptResult TBatchingHost::ShowPrompt(const std::string& caption, const std::s
 }
 
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice, const TRunOptions& options,
+                 const std::function<void(const std::string&)>& notice, const TRunOptions& options,
                  const std::function<void(TExactComparison)>& compare)
 {
     try {
@@ -33,5 +33,5 @@ void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
         if (std::optional<TExactComparison> comparison = host.TakeExactComparison())
             compare(std::move(*comparison));
     if (host.Unused() > 0)
-        notice(host.Unused());
+        notice(UnusedValuesNoticeText(host.Unused(), host.UnusedFrom()));
 }

@@ -47,11 +47,12 @@ private:
 
 // RunDialogue through host; its lines are in the pane before an error leaves
 // the run (so that they show before its report) and when the run ends; then
-// notice(n) when n pasted values were left over. After an error they are
+// notice(text) when pasted values or a file's were left over, text
+// UnusedValuesNoticeText's. After an error they are
 // dropped without a notice. options: the views the user asked for (RunDialogue).
 // compare, when given, takes the exact comparison a run that ended asked for,
 // before the notice, whose box would hold it up; without it the comparison
 // stays in the host (TakeExactComparison).
 void RunInWindow(TSolverState& s, TBatchingHost& host, std::string_view sep,
-                 const std::function<void(std::size_t)>& notice, const TRunOptions& options = {},
+                 const std::function<void(const std::string&)>& notice, const TRunOptions& options = {},
                  const std::function<void(TExactComparison)>& compare = {});

@@ -3,6 +3,7 @@
 
 #include "console/ConsoleHost.h"
 #include "console/ConsoleIO.h"
+#include "frontend/SystemFile.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
 
@@ -228,11 +229,12 @@ TEST_F(ConsoleTest, Arguments)
         {{"/?"}, 0, usage, ""},
         {{"/?", "--bogus"}, 0, usage, ""},
 #else
-        {{"/?"}, 2, "", bad("unexpected argument '/?'")},
+        {{"/?"}, 1, "", UnreadableFileText("?", std::strerror(ENOENT)) + "\n"}, // a FILE, not there
 #endif
 
         {{"--bogus"}, 2, "", bad("unexpected argument '--bogus'")},
-        {{"extra"}, 2, "", bad("unexpected argument 'extra'")},
+        {{"one", "two"}, 2, "", bad("unexpected argument 'two': one FILE at most")},
+        {{"-", "-"}, 2, "", bad("unexpected argument '-': one FILE at most")},
         {{"-H"}, 2, "", bad("unexpected argument '-H'")},
         {{"--decimal-separator"}, 2, "", needsValue},
         {{"--decimal-separator", ",", "--decimal-separator"}, 2, "", needsValue},
@@ -280,6 +282,61 @@ TEST_F(ConsoleTest, Arguments)
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, c.err);
     }
+}
+
+// FILE's answers come first, as if typed before the input's, prompted for on
+// no terminal; "-" is the input alone. A file refused or unreadable is told
+// with the windows' text and status 1, and nothing runs.
+TEST_F(ConsoleTest, AFilesAnswersBeforeTheInputs)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("gauss-console-file-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = [&folder](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    const std::string comma = Run("2\n1\n0,5\n3\n4\n5\n6\n", {}, false, ",").out;
+    ASSERT_EQ(comma.rfind("A ordem da matriz A: \u00e9 2\na[1,1]= 1\na[1,2]= 0,5\n", 0), 0u);
+    struct TCase {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input;
+        bool terminal;
+        TResult expected;
+    };
+    const TCase cases[] = {
+        {"a whole run", {file("um.txt", "1\n2\n3\n")}, "", false, {0, OneByOne, ""}},
+        {"the input after it", {file("parte.txt", "1\n2")}, "3\n1\n2\n3\n", false, {0, OneByOne + OneByOne, ""}},
+        {"prompts for the input's answers only", {file("parte.txt", "1\n2")}, "3\n", true,
+         {0, OneByOne, "b[1]: Ordem: \n"}},
+        {"a BOM and a block", {file("bloco.txt", "\xEF\xBB\xBF" "1 2 3\n")}, "", false, {0, OneByOne, ""}},
+        {"a spreadsheet's CSV", {"--decimal-separator", ",", file("planilha.csv", "1,\"0,5\",5\r\n3,4,6\r\n")}, "",
+         false, {0, comma, ""}},
+        {"- is the input", {"-"}, "1\n2\n3\n", false, {0, OneByOne, ""}},
+        {"not text", {file("nulo.txt", std::string("1\n2\0\n3\n", 7))}, "1\n2\n3\n", false,
+         {1, "", "O arquivo \u201cnulo.txt\u201d n\u00e3o \u00e9 texto.\n"}},
+        {"empty", {file("vazio.csv", "")}, "1\n2\n3\n", false, {1, "", "O arquivo \u201cvazio.csv\u201d est\u00e1 vazio.\n"}},
+        {"not there", {(folder / "sumiu.txt").string()}, "1\n2\n3\n", false,
+         {1, "", UnreadableFileText("sumiu.txt", "") }},
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        // Opened, then a read that fails: unreadable, not empty.
+        {"a read error after the open", {"/proc/self/mem"}, "", false,
+         {1, "", UnreadableFileText("mem", std::strerror(EIO)) + "\n"}},
+#endif
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TResult r = Run(c.input, c.args, c.terminal);
+        EXPECT_EQ(r.status, c.expected.status);
+        EXPECT_EQ(r.out, c.expected.out);
+        // The system's reason for a file not there is its own words.
+        if (c.expected.err.ends_with(": "))
+            EXPECT_TRUE(r.err.starts_with(c.expected.err) && r.err.size() > c.expected.err.size() + 1) << r.err;
+        else
+            EXPECT_EQ(r.err, c.expected.err);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // --steps, alone or with a separator, in any order; every run of the input has them.

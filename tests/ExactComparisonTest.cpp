@@ -293,6 +293,38 @@ TEST(NearestDouble, RoundsToNearestTiesToEven)
     }
 }
 
+// A prime that divides det says nothing about det being 0: the solver goes
+// on to the next. 2147483647 and the three after it are the first primes it
+// takes; the order-2 det is a multiple of all four.
+TEST(ExactOutcome, SolvedWhereThePrimesDivideTheDeterminant)
+{
+    const TExactInteger p1 = 2147483647, p2 = 2147483629, p3 = 2147483587, p4 = 2147483579;
+    struct TCase {
+        const char* what;
+        int n;
+        std::vector<TExactDecimal> a, b;
+    };
+    const TCase cases[] = {
+        {"order 1, a the first prime", 1, {{p1, 0}}, {{1, 0}}},
+        {"order 1, a the first three primes' product", 1, {{p1 * p2 * p3, 0}}, {{1, 0}}},
+        {"order 2, det the first four primes' product", 2, {{p1 * p2, 0}, {1, 0}, {0, 0}, {p3 * p4, 0}},
+         {{1, 0}, {2, 0}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TExactOutcome outcome = ExactOutcome(c.n, c.a, c.b);
+        ASSERT_EQ(outcome.kind, TExactKind::Solution);
+        ASSERT_GT(outcome.denominator, 0);
+        // A·x = b, exactly: the integer entries times the numerators, against b times the denominator.
+        for (std::size_t i = 0; i < std::size_t(c.n); ++i) {
+            TExactInteger sum = 0;
+            for (std::size_t j = 0; j < std::size_t(c.n); ++j)
+                sum += c.a[i * std::size_t(c.n) + j].digits * outcome.numerators[j];
+            EXPECT_EQ(sum, c.b[i].digits * outcome.denominator) << "row " << i + 1;
+        }
+    }
+}
+
 // The exact solver against a second method: Gauss-Jordan in Boost's rationals,
 // on random small systems, many singular, with entries of a few digits and
 // exponents.

@@ -188,11 +188,13 @@ TEST_F(PastingHostTest, RejectedPastedValueEndsTheRunAsTyped)
     EXPECT_EQ(pasted, typed);
 }
 
-TEST(UnusedPasteNoticeText, SingularAndPlural)
+TEST(UnusedValuesNoticeText, SingularAndPluralPastedOrFromAFile)
 {
-    EXPECT_EQ(UnusedPasteNoticeText(1), "1 valor colado n\u00e3o foi usado.");
-    EXPECT_EQ(UnusedPasteNoticeText(2), "2 valores colados n\u00e3o foram usados.");
-    EXPECT_EQ(UnusedPasteNoticeText(2551), "2551 valores colados n\u00e3o foram usados.");
+    EXPECT_EQ(UnusedValuesNoticeText(1, TValuesFrom::Paste), "1 valor colado n\u00e3o foi usado.");
+    EXPECT_EQ(UnusedValuesNoticeText(2, TValuesFrom::Paste), "2 valores colados n\u00e3o foram usados.");
+    EXPECT_EQ(UnusedValuesNoticeText(2551, TValuesFrom::Paste), "2551 valores colados n\u00e3o foram usados.");
+    EXPECT_EQ(UnusedValuesNoticeText(1, TValuesFrom::File), "1 valor do arquivo n\u00e3o foi usado.");
+    EXPECT_EQ(UnusedValuesNoticeText(3, TValuesFrom::File), "3 valores do arquivo n\u00e3o foram usados.");
 }
 
 } // namespace

@@ -49,13 +49,20 @@ struct TCase {
     std::vector<std::string> pasted;
     bool fails;
     std::vector<std::string> events;
+    std::vector<std::string> opened = {}; // a file's answers, before any prompt
 };
 
 TEST(WindowRunTest, FlushBeforeTheReportAndTheNoticeOnlyAfterARunThatEnded)
 {
     SetExtendedControlWord();
     for (const TCase& c : {
-             TCase{"left_over", {"1", "2", "3", "4", "5"}, false, {"prompt", "lines 9", "notice 2"}},
+             TCase{"left_over", {"1", "2", "3", "4", "5"}, false,
+                   {"prompt", "lines 9", "notice 2 valores colados n\u00e3o foram usados."}},
+             TCase{"left_over_from_a_file", {}, false,
+                   {"lines 9", "notice 1 valor do arquivo n\u00e3o foi usado."}, {"1", "2", "3", "4"}},
+             // The file's values ran out; the paste's are left over.
+             TCase{"a_file_then_a_paste", {"2", "3", "4"}, false,
+                   {"lines 1", "prompt", "lines 8", "notice 1 valor colado n\u00e3o foi usado."}, {"1"}},
              TCase{"all_used", {"1", "2", "3"}, false, {"prompt", "lines 9"}},
              TCase{"rejected", {"1", "x", "3", "4"}, true, {"prompt", "lines 1"}},
              // The order's line goes to the pane before the next prompt shows.
@@ -65,8 +72,9 @@ TEST(WindowRunTest, FlushBeforeTheReportAndTheNoticeOnlyAfterARunThatEnded)
         TSolverState s;
         std::vector<std::string> events;
         TPasteHost host(c.pasted, events);
+        host.Preload(c.opened);
         const auto run = [&] {
-            RunInWindow(s, host, ".", [&](std::size_t unused) { events.push_back("notice " + std::to_string(unused)); });
+            RunInWindow(s, host, ".", [&](const std::string& notice) { events.push_back("notice " + notice); });
         };
         if (c.fails)
             EXPECT_THROW(run(), EConvertError);
@@ -101,7 +109,7 @@ TEST(WindowRunTest, APastedRunShowsTheStepsOfATypedOne)
         std::vector<std::string> pasted_;
     } pasted(answers);
     TSolverState s;
-    RunInWindow(s, pasted, ".", [](std::size_t) {}, {.showSteps = true});
+    RunInWindow(s, pasted, ".", [](const std::string&) {}, {.showSteps = true});
 
     TScriptedHost typed(std::vector<std::optional<std::string>>(answers.begin(), answers.end()));
     TSolverState t;
@@ -140,7 +148,7 @@ TEST(WindowRunTest, APastedBlockAndTheExactComparison)
     // The order's row with empty cells, then [A|b].
     TBlockHost whole("2\t\t\n2\t1\t0.3\n1\t3\t0.1\n");
     TSolverState s;
-    RunInWindow(s, whole, ".", [](std::size_t) {}, {.compareExact = true});
+    RunInWindow(s, whole, ".", [](const std::string&) {}, {.compareExact = true});
     EXPECT_EQ(whole.lines.back(), "x[2]= -0.02");
     const std::optional<TExactComparison> comparison = whole.TakeExactComparison();
     ASSERT_TRUE(comparison.has_value());
@@ -152,16 +160,16 @@ TEST(WindowRunTest, APastedBlockAndTheExactComparison)
     TBlockHost more("1\n2\n3\n4\n5\n"); // order 1: 4 and 5 left over
     TSolverState u;
     std::vector<std::string> events;
-    RunInWindow(u, more, ".", [&](std::size_t unused) { events.push_back("notice " + std::to_string(unused)); },
+    RunInWindow(u, more, ".", [&](const std::string& notice) { events.push_back(notice); },
                 {.compareExact = true}, [&](TExactComparison c) { events.push_back(c.run.x.size() == 1 ? "compare" : "?"); });
-    EXPECT_EQ(events, (std::vector<std::string>{"compare", "notice 2"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"compare", "2 valores colados n\u00e3o foram usados."}));
     EXPECT_FALSE(more.TakeExactComparison().has_value());
 
     // An empty cell is an empty answer: the run ends there, with nothing to compare.
     TBlockHost holed("1\t\t\n\t4\t6");
     TSolverState t;
     bool compared = false;
-    EXPECT_THROW(RunInWindow(t, holed, ".", [](std::size_t) {}, {.compareExact = true},
+    EXPECT_THROW(RunInWindow(t, holed, ".", [](const std::string&) {}, {.compareExact = true},
                              [&](TExactComparison) { compared = true; }),
                  EConvertError);
     EXPECT_FALSE(compared);

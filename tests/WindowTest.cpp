@@ -1191,35 +1191,106 @@ private slots:
         QVERIFY(driver.seen.reports.empty());
     }
 
+    // gauss-console FILE reads a file as Open does: its standard output is
+    // the pane, its standard error the error box (a run's or the file's
+    // refusal). The spreadsheets' own files under both separators, and
+    // files that are refused or not there (dropped, as the dialog takes none).
+    void TheConsoleReadsAFileAsOpenDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // a null one: not written
+        QTest::addColumn<QString>("sep");
+        const QDir data(GAUSS_TEST_DATA "/csv");
+        for (const QString& name : data.entryList({"*.csv"}, QDir::Files, QDir::Name)) {
+            QFile file(data.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString sep : {",", "."})
+                QTest::addRow("%s_under_%s", qPrintable(name), sep == "," ? "comma" : "point") << name << bytes << sep;
+        }
+        QTest::newRow("a_bom_and_a_block") << "sistema.txt" << QByteArray("\xEF\xBB\xBF" "2\n1 2 5\n3 4 6\n") << ".";
+        QTest::newRow("a_nul") << "nulo.txt" << QByteArray("1\n2\0\n3\n", 7) << ".";
+        QTest::newRow("utf16le_without_a_bom") << "utf16.csv" << QByteArray("1\0,\0" "2\0\n\0", 8) << ".";
+        QTest::newRow("not_there") << "sumiu.txt" << QByteArray() << ".";
+    }
+
+    void TheConsoleReadsAFileAsOpenDoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, sep);
+        if (sep == ",") {
+            QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+            QEvent changed(QEvent::LocaleChange);
+            QApplication::sendEvent(form.get(), &changed);
+        }
+        QTemporaryDir dir;
+        const QString path = bytes.isNull() ? dir.filePath(name) : WriteFile(dir, name, bytes);
+        QVERIFY(!path.isEmpty());
+        QProcess console;
+        console.start(GAUSS_CONSOLE, {"--decimal-separator", sep, path});
+        console.closeWriteChannel();
+        QVERIFY(console.waitForFinished(60000) && console.exitStatus() == QProcess::NormalExit);
+        QStringList lines = QString::fromUtf8(console.readAllStandardOutput()).split('\n');
+        lines.removeLast();
+        const QString report = QString::fromUtf8(console.readAllStandardError()).chopped(1);
+        QCOMPARE(console.exitCode(), report.isEmpty() ? 0 : 1);
+
+        TModalDriver driver({}, {path});
+        if (bytes.isNull()) {
+            // Dropped: the dialog takes no file that is not there.
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QVERIFY(DropOn(form->Memo1, data).dropAccepted);
+        } else {
+            QVERIFY(ChooseMenuItem(ItemText(OpenItemText)));
+        }
+        QTRY_COMPARE(Lines(form->Memo1), lines);
+        QTRY_COMPARE(int(driver.seen.reports.size()), report.isEmpty() ? 0 : 1);
+        if (!report.isEmpty())
+            QCOMPARE(driver.seen.reports[0].text, report);
+        QVERIFY(driver.seen.prompts.empty());
+    }
+
     // A refused file: its refusal in the error box, no prompt, the pane and
     // the state as the run before left them. A folder, dropped, is a file that
-    // cannot be read.
+    // cannot be read; so is one that opens but fails to read (the kernel's
+    // /proc/self/mem at address 0), which is not an empty one.
     void ARefusedFileStartsNothing_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("dropped");
-        QTest::newRow("not_utf8") << "sistema.txt" << QByteArray("2\n1 \xE9 5\n3 4 6\n") << false;
-        QTest::newRow("not_utf8_csv") << "sistema.csv" << QByteArray("1,\xC3\n") << false;
-        QTest::newRow("empty") << "sistema.csv" << QByteArray() << false;
-        QTest::newRow("over_1_MiB") << "sistema.txt" << QByteArray(qsizetype(MaxSystemFileBytes) + 1, '1') << false;
-        QTest::newRow("a_folder") << "pasta" << QByteArray() << true;
+        QTest::addColumn<QString>("kind"); // "file" (through the dialog), "folder" (dropped) or "read_error"
+        QTest::newRow("not_utf8") << "sistema.txt" << QByteArray("2\n1 \xE9 5\n3 4 6\n") << "file";
+        QTest::newRow("not_utf8_csv") << "sistema.csv" << QByteArray("1,\xC3\n") << "file";
+        QTest::newRow("empty") << "sistema.csv" << QByteArray() << "file";
+        QTest::newRow("a_nul") << "sistema.txt" << QByteArray("2\n1 2 5\n3 4\0 6\n", 15) << "file";
+        QTest::newRow("utf16le_without_a_bom") << "sistema.csv" << QByteArray("1\0,\0" "2\0\n\0", 8) << "file";
+        QTest::newRow("over_1_MiB") << "sistema.txt" << QByteArray(qsizetype(MaxSystemFileBytes) + 1, '1') << "file";
+        QTest::newRow("a_folder") << "pasta" << QByteArray() << "folder";
+        QTest::newRow("a_read_error_after_the_open") << "mem" << QByteArray() << "read_error";
     }
 
     void ARefusedFileStartsNothing()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, dropped);
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path;
         std::string refusal;
-        if (dropped) {
+        if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(name));
             path = dir.filePath(name);
             QFile folder(path);
             QVERIFY(!folder.open(QIODevice::ReadOnly));
             refusal = UnreadableFileText(name.toStdString(), folder.errorString().toStdString());
+        } else if (kind == "read_error") {
+            path = "/proc/self/mem";
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(16).isEmpty() && file.error() == QFileDevice::ReadError);
+            refusal = UnreadableFileText(name.toStdString(), file.errorString().toStdString());
         } else {
             path = WriteFile(dir, name, bytes);
             refusal = SystemFromFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
@@ -1229,7 +1300,7 @@ private slots:
         Execute({"1", "2", "3"});
 
         TModalDriver driver({"1", "2", "4"}, {path});
-        if (dropped) {
+        if (kind == "folder") {
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path)});
             QVERIFY(DropOn(form->Memo1, data).dropAccepted);
@@ -1263,7 +1334,7 @@ private slots:
                                                     << worked << QStringList{} << true;
         QTest::newRow("values_left_over") << "Memo1" << "sistema" << QByteArray("1\n2\n3\n9\n")
                                           << QStringList{"1", "2", "3"}
-                                          << QStringList{"1 valor colado n\u00e3o foi usado."} << false;
+                                          << QStringList{"1 valor do arquivo n\u00e3o foi usado."} << false;
     }
 
     void DropAFile()

@@ -232,6 +232,18 @@ class PageTest(unittest.TestCase):
         self.Run(ORDER_2)
         self.assertLines(self.Pane(), lines + Console(ORDER_2)[0])
 
+    def test_an_answer_holding_a_nul_is_quoted_whole(self):
+        # As the other front ends quote it: neither the answer nor the report cut at the NUL.
+        answer = "1\x002\x01"
+        self.Execute()
+        self.WaitForPrompt("Ordem")
+        self.Script("document.getElementById('Edit').value = arguments[0]", answer)
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        report = Console([answer])[1]
+        self.assertEqual(report, f"''{answer}'' is not a valid integer value.")
+        self.assertEqual(self.WaitForMessage(), ["gauss", report])
+        self.CloseMessage()
+
     def test_a_second_run_reads_the_x_the_first_left(self):
         self.Run(KEEPS_X)
         self.Run(READS_X)
@@ -838,7 +850,7 @@ class PageTest(unittest.TestCase):
 
     def test_a_file_with_values_left_over_is_noticed(self):
         self.ChooseFile(self.WriteFile("sistema.txt", "\n".join(ORDER_2 + ["7"]) + "\n"))
-        self.assertEqual(self.WaitForMessage(), ["gauss", "1 valor colado n\u00e3o foi usado."])
+        self.assertEqual(self.WaitForMessage(), ["gauss", "1 valor do arquivo n\u00e3o foi usado."])
         self.assertLines(self.Pane(), Console(ORDER_2)[0])
         self.CloseMessage()
 
@@ -853,6 +865,8 @@ class PageTest(unittest.TestCase):
         system = "2\n1 2 5\n3 4 6\n"
         refused = [("latin1.txt", "2\n1 0,5 5\n".encode("latin-1") + b"\xe9\n", "n\u00e3o \u00e9 texto em UTF-8."),
                    ("vazio.csv", b"", "est\u00e1 vazio."),
+                   ("nulo.txt", b"2\n1 2 5\n3 4\0 6\n", "n\u00e3o \u00e9 texto."),
+                   ("utf16.csv", "1,2\n".encode("utf-16-le"), "n\u00e3o \u00e9 texto."),
                    ("branco.txt", b" \r\n\t\n", "est\u00e1 vazio."),
                    ("grande.txt", system + "\n" * (mib + 1 - len(system)), "tem mais de 1 MiB."),
                    ("aspas.csv", '2,"1,5\n', "tem aspas que n\u00e3o se fecham.")]

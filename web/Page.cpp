@@ -107,11 +107,11 @@ void Run(std::vector<std::string> answers, const TRunOptions& options)
     RunReportingErrors(
         [&] {
             bool announced = false;
-            RunInWindow(SolverState, host, sep, [&](std::size_t unused) {
+            RunInWindow(SolverState, host, sep, [&](const std::string& notice) {
                 // Read out before the notice takes the focus.
                 AnnounceClosingLines(SolverState);
                 announced = true;
-                ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
+                ShowMessage(TMessageKind::Information, ApplicationTitle(), notice);
             }, options);
             if (!announced)
                 AnnounceClosingLines(SolverState);

@@ -27,11 +27,17 @@ EM_JS(void, JsOpenPrompt, (const char* caption, const char* label, const char* d
     Module.page.openPrompt(UTF8ToString(caption), UTF8ToString(label), UTF8ToString(defaultText), UTF8ToString(sep));
 });
 EM_ASYNC_JS(int, JsNextPromptEvent, (), { return await Module.page.nextPromptEvent(); });
-EM_JS(char*, JsPromptEventText, (int which), { return allocateUTF8(Module.page.promptEventText(which)); });
+// A prompt's text crosses as its UTF-8 bytes and their count, and a message's
+// likewise, so that an answer holding a NUL is neither cut short on its way
+// in nor quoted cut short in a report.
+EM_JS(int, JsPromptEventTextSize, (int which), { return lengthBytesUTF8(Module.page.promptEventText(which)); });
+EM_JS(void, JsPromptEventText, (int which, char* to, int size), {
+    stringToUTF8(Module.page.promptEventText(which), to, size + 1);
+});
 EM_JS(void, JsInsertPaste, (), { Module.page.insertPaste(); });
 EM_JS(void, JsClosePrompt, (), { Module.page.closePrompt(); });
-EM_ASYNC_JS(void, JsShowMessage, (int kind, const char* title, const char* text), {
-    await Module.page.showMessage(kind, UTF8ToString(title), UTF8ToString(text));
+EM_ASYNC_JS(void, JsShowMessage, (int kind, const char* title, const char* text, int size), {
+    await Module.page.showMessage(kind, UTF8ToString(title), new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
 });
 EM_JS(void, JsAnnounceLastLines, (int count), { Module.page.announceLastLines(count); });
 EM_ASYNC_JS(int, JsGiveThePageItsTurn, (), { return await Module.page.giveThePageItsTurn(); });
@@ -39,6 +45,20 @@ EM_JS(char*, JsLocaleDecimalPoint, (), { return allocateUTF8(Module.page.localeD
 EM_JS(char*, JsPageFileName, (), { return allocateUTF8(Module.page.fileName()); });
 EM_JS(int, JsOpenedFileSize, (), { return Module.page.openedFileSize(); });
 EM_JS(void, JsTakeOpenedFile, (char* to), { Module.page.takeOpenedFile(HEAPU8, to); });
+
+namespace {
+
+// The text of the prompt's last event: 0 the box's or the paste's, 1 and 2
+// the box's either side of the selection.
+std::string PromptEventText(int which)
+{
+    std::string text(static_cast<std::size_t>(JsPromptEventTextSize(which)), '\0');
+    // Writes the terminator too, over the string's own.
+    JsPromptEventText(which, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+} // namespace
 
 void AppendPaneLines(const std::vector<std::string>& lines)
 {
@@ -63,10 +83,9 @@ TPromptEvent NextPromptEvent()
     // The kinds as page.js numbers them.
     switch (JsNextPromptEvent()) {
     case 0:
-        return {TPromptEvent::TKind::Ok, Take(JsPromptEventText(0)), {}, {}};
+        return {TPromptEvent::TKind::Ok, PromptEventText(0), {}, {}};
     case 2:
-        return {TPromptEvent::TKind::Paste, Take(JsPromptEventText(0)), Take(JsPromptEventText(1)),
-                Take(JsPromptEventText(2))};
+        return {TPromptEvent::TKind::Paste, PromptEventText(0), PromptEventText(1), PromptEventText(2)};
     default:
         return {};
     }
@@ -77,7 +96,7 @@ void ClosePrompt() { JsClosePrompt(); }
 
 void ShowMessage(TMessageKind kind, const std::string& title, const std::string& text)
 {
-    JsShowMessage(kind == TMessageKind::Error ? 0 : 1, title.c_str(), text.c_str());
+    JsShowMessage(kind == TMessageKind::Error ? 0 : 1, title.c_str(), text.data(), static_cast<int>(text.size()));
 }
 
 void AnnounceLastLines(int count) { JsAnnounceLastLines(count); }

@@ -2,7 +2,6 @@
 
 #include "frontend/ApplicationTitle.h"
 #include "frontend/ErrorReport.h"
-#include "frontend/PastingHost.h"
 #include "win32/Utf16.h"
 
 void ShowErrorReport(HWND owner, const std::string& text)
@@ -15,8 +14,8 @@ void HandleEvent(HWND owner, const std::function<void()>& handler)
     RunReportingErrors(handler, [owner](const std::string& text) { ShowErrorReport(owner, text); });
 }
 
-void ShowUnusedPasteNotice(HWND owner, std::size_t unused)
+void ShowUnusedValuesNotice(HWND owner, const std::string& text)
 {
-    MessageBoxW(owner, Utf16(UnusedPasteNoticeText(unused)).c_str(), Utf16(ApplicationTitle()).c_str(),
+    MessageBoxW(owner, Utf16(text).c_str(), Utf16(ApplicationTitle()).c_str(),
                 MB_OK | MB_ICONINFORMATION);
 }

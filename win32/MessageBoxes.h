@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,5 +13,6 @@ void ShowErrorReport(HWND owner, const std::string& text);
 // application-wide handler does, and the message loop goes on.
 void HandleEvent(HWND owner, const std::function<void()>& handler);
 
-// The notice of pasted values no prompt took, with the information icon.
-void ShowUnusedPasteNotice(HWND owner, std::size_t unused);
+// The notice of pasted or opened values no prompt took (text
+// UnusedValuesNoticeText's), with the information icon.
+void ShowUnusedValuesNotice(HWND owner, const std::string& text);

@@ -311,7 +311,7 @@ void TForm1::Run(std::vector<std::string> answers)
     const TRunOptions options = RunOptions;
     TPaneHost host(*this, sep_);
     host.Preload(std::move(answers));
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(Handle, unused); },
+    RunInWindow(SolverState, host, sep_, [this](const std::string& notice) { ShowUnusedValuesNotice(Handle, notice); },
                 options, [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
 

@@ -1,14 +1,13 @@
 #include "window/PasteNotice.h"
 
-#include "frontend/PastingHost.h"
 #include "frontend/ApplicationTitle.h"
 
 #include <QMessageBox>
 #include <QString>
 
-void ShowUnusedPasteNotice(QWidget* owner, std::size_t unused)
+void ShowUnusedValuesNotice(QWidget* owner, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(ApplicationTitle()), QString::fromStdString(UnusedPasteNoticeText(unused)),
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(ApplicationTitle()), QString::fromStdString(text),
                     QMessageBox::Ok, owner);
     box.setObjectName("UnusedPasteNotice");
     box.exec();

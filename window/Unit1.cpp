@@ -163,7 +163,8 @@ void TForm1::Run(std::vector<std::string> answers)
     host.Preload(std::move(answers));
     // Taken as the run starts: a choice made while it runs counts from the next.
     const TRunOptions options = NextRunOptions();
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); }, options,
+    RunInWindow(SolverState, host, sep_, [this](const std::string& notice) { ShowUnusedValuesNotice(this, notice); },
+                options,
                 [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
 

@@ -839,7 +839,7 @@ TEST_F(Win32WindowTest, ASystemOpenedThroughTheDialogRunsAsItsAnswersTyped)
         {"the order alone: the prompts after it show", L".", L"ordem.txt", "1", {"1.5", "-0.25"}, {"1", "1.5", "-0.25"},
          {}},
         {"a value left over", L".", L"sobra.txt", "2\r\n1\t2\r\n3\t4\r\n5\r\n6\r\n7\r\n", {}, OneTwoThreeFour,
-         {"1 valor colado n\u00e3o foi usado."}},
+         {"1 valor do arquivo n\u00e3o foi usado."}},
     };
     TFolder folder;
     for (const TCase& c : cases) {
@@ -912,6 +912,9 @@ TEST_F(Win32WindowTest, ARefusedFileShowsTheErrorReportAndStartsNothing)
     };
     const TCase cases[] = {
         {"not UTF-8", L"latin1.txt", "2\n1\t2\t5\n3\t4\t\xe9\n", "O arquivo \u201clatin1.txt\u201d n\u00e3o \u00e9 texto em UTF-8."},
+        {"a NUL", L"nulo.txt", std::string("2\n1 2 5\n3 4\0 6\n", 15), "O arquivo \u201cnulo.txt\u201d n\u00e3o \u00e9 texto."},
+        {"UTF-16LE without a BOM", L"utf16.csv", std::string("1\0,\0" "2\0\n\0", 8),
+         "O arquivo \u201cutf16.csv\u201d n\u00e3o \u00e9 texto."},
         {"empty", L"vazio.csv", "", "O arquivo \u201cvazio.csv\u201d est\u00e1 vazio."},
         {"blank", L"branco.txt", " \r\n\t\r\n", "O arquivo \u201cbranco.txt\u201d est\u00e1 vazio."},
         {"one byte over 1 MiB", L"grande.txt", "3" + std::string(MaxSystemFileBytes, '\n'),
