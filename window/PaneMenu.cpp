@@ -1,5 +1,6 @@
 #include "window/PaneMenu.h"
 
+#include "frontend/Help.h"
 #include "frontend/PaneMenu.h"
 
 #include <QAccessible>
@@ -131,7 +132,7 @@ QAction* ShownItem(QAction& held, QMenu& menu)
     return shown;
 }
 
-// This opening's copy of a file item. held is triggered once the menu's event
+// This opening's copy of a file item or "Ajuda". held is triggered once the menu's event
 // is over: its dialog and run are modal, and the menu deletes itself, with
 // shown, when it closes.
 QAction* ShownCommand(QAction& held, QMenu& menu)
@@ -153,7 +154,8 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
     const TPaneMenuItems items{HeldItem(pane, ShowStepsItemText, "MenuItem1"),
                                HeldItem(pane, CompareExactItemText, "MenuItem2"),
                                HeldCommand(pane, OpenItemText, "MenuItem3", QKeySequence::Open),
-                               HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save)};
+                               HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save),
+                               HeldCommand(pane, HelpItemText, "MenuItem6", QKeySequence::HelpContents)};
     pane.setContextMenuPolicy(Qt::CustomContextMenu);
     // pos is the viewport's, as a scroll area gives it.
     QObject::connect(&pane, &QWidget::customContextMenuRequested, &pane, [&pane, items](const QPoint& pos) {
@@ -165,6 +167,8 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
         menu->addSeparator();
         menu->addAction(ShownItem(*items.showSteps, *menu));
         menu->addAction(ShownItem(*items.compareExact, *menu));
+        menu->addSeparator();
+        menu->addAction(ShownCommand(*items.help, *menu));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(pane.viewport()->mapToGlobal(pos));
     });

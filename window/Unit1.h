@@ -11,6 +11,7 @@
 // window gives it up. "Abrir um sistema..." (or a file dropped on the window)
 // starts the same run with the file's answers preloaded, as a paste at the
 // order prompt would give them; "Salvar a transcrição..." writes Memo1's text.
+// F1 or "Ajuda" shows the help in a window of its own (window/HelpWindow.h).
 
 #include "frontend/BackgroundComparison.h"
 
@@ -42,11 +43,14 @@ public:
     // the platform's file dialogs; in the menu and from anywhere in the window.
     QAction* MenuItem3 = nullptr;
     QAction* MenuItem4 = nullptr;
+    // "Ajuda" (F1), the menu's last item: the help in a window of its own.
+    QAction* MenuItem6 = nullptr;
 
     void Button1Click();
     void Button2Click();
     void MenuItem3Click();
     void MenuItem4Click();
+    void MenuItem6Click();
 
     // What the dialogs' choices (or a drop) lead to: a run from the file at
     // path, or its refusal in the error box and nothing started; the
