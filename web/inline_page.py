@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the one-file page: the template with the page's script and the
-compiled module (its wasm inlined) put into it, and a content security policy
-that lets in exactly those scripts and the style, by their hashes, and nothing
-from anywhere else.
+"""Makes the one-file page: the template with the help section (written from
+the windows' help by help_html), the page's script and the compiled module
+(its wasm inlined) put into it, and a content security policy that lets in
+exactly those scripts and the style, by their hashes, and nothing from
+anywhere else.
 
-    inline_page.py TEMPLATE PAGE_SCRIPT... MODULE_SCRIPT OUTPUT
+    inline_page.py TEMPLATE HELP_HTML PAGE_SCRIPT... MODULE_SCRIPT OUTPUT
 
 The page's scripts (page.js first, for its "use strict") become one script.
 """
@@ -18,9 +19,11 @@ def source_hash(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def main(template_path, *paths):
+def main(template_path, help_path, *paths):
     *page_paths, module_path, output_path = paths
     template = open(template_path, encoding="utf-8").read()
+    # Before anything else is put in, so that nothing in the help is taken for a placeholder.
+    template = template.replace("@HELP@", open(help_path, encoding="utf-8").read())
     page_path = " + ".join(page_paths)
     scripts = ["\n".join(open(path, encoding="utf-8").read() for path in page_paths),
                open(module_path, encoding="utf-8").read()]
@@ -45,6 +48,6 @@ def main(template_path, *paths):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 5:
+    if len(sys.argv) < 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])
