@@ -78,7 +78,8 @@ constexpr std::array Blocks{
                "guardada); binary64 em cada operação; ou decimal, com t algarismos significativos (de 2 a 15), com "
                "arredondamento ou truncamento. O pivoteamento: por pares (o padrão: cada linha abaixo do pivô é "
                "comparada com a linha do pivô e trocada com ela quando é maior), parcial, parcial com escala, total ou "
-               "nenhum.",
+               "nenhum. No terminal, gauss-console faz o mesmo com --binary64, --digits T, --chop e --pivoting (pares, "
+               "parcial, escala, total ou nenhum).",
                {}},
     THelpBlock{TKind::Paragraph,
                "Um exercício clássico: “0,004 x1 + 15,73 x2 = 15,77; 0,423 x1 - 24,72 x2 = -20,49”, com 4 algarismos "
