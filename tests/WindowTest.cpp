@@ -281,10 +281,14 @@ class TWithoutCapability {
 public:
     explicit TWithoutCapability(unsigned capability) : word_(capability / 32), bit_(1u << (capability % 32))
     {
-        if (syscall(SYS_capget, &header_, data_) != 0 || !(data_[word_].effective & bit_))
+        if (syscall(SYS_capget, &header_, data_) != 0)
             return;
+        if (!(data_[word_].effective & bit_)) {
+            lacking_ = true; // a container may not grant it at all
+            return;
+        }
         data_[word_].effective &= ~bit_;
-        dropped_ = syscall(SYS_capset, &header_, data_) == 0;
+        dropped_ = lacking_ = syscall(SYS_capset, &header_, data_) == 0;
     }
     ~TWithoutCapability()
     {
@@ -295,13 +299,14 @@ public:
     }
     TWithoutCapability(const TWithoutCapability&) = delete;
     TWithoutCapability& operator=(const TWithoutCapability&) = delete;
-    bool Dropped() const { return dropped_; }
+    // Whether this thread is without it now.
+    bool Lacking() const { return lacking_; }
 
 private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data_[_LINUX_CAPABILITY_U32S_3] = {};
     unsigned word_, bit_;
-    bool dropped_ = false;
+    bool dropped_ = false, lacking_ = false;
 };
 
 } // namespace
@@ -1466,12 +1471,12 @@ private slots:
             if (geteuid() != 0)
                 QSKIP("giving the target to another user needs root");
             const QByteArray folderName = QFile::encodeName(folder), target = QFile::encodeName(path);
-            QCOMPARE(chown(folderName.constData(), Nobody, Nobody), 0);
+            if (chown(folderName.constData(), Nobody, Nobody) != 0 || chown(target.constData(), Nobody, Nobody) != 0)
+                QSKIP("this root may not give a file away");
             QCOMPARE(chmod(folderName.constData(), 01777), 0);
-            QCOMPARE(chown(target.constData(), Nobody, Nobody), 0);
             QCOMPARE(chmod(target.constData(), 0666), 0);
             const TWithoutCapability owner(CAP_FOWNER); // with it, root renames over anything
-            QVERIFY(owner.Dropped());
+            QVERIFY(owner.Lacking());
             form->SaveTranscriptTo(path);
         } else if (failure == "no_room") {
             // Writes past 64 bytes fail (EFBIG) for this process, as a full disk would.
