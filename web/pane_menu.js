@@ -2,14 +2,15 @@
 // "Abrir um sistema..." (Ctrl+O) and "Salvar a transcrição..." (Ctrl+S), whose
 // actions are the page's (files.open, files.save), and the checkable "Mostrar
 // as etapas" and "Comparar com a aritmética exata" (off when the page opens,
-// kept while it stays open, never stored), then "Ajuda" (F1, files.help). It
-// opens where
+// kept while it stays open, never stored). It opens where
 // the browser would open its own: a right click, the context-menu key,
 // Shift+F10, a long press on a touch screen. Arrow keys, Home and End move in
 // it, Enter or Space chooses, Esc or Tab closes it, and the focus goes back to
 // the pane. Its looks are the page's style sheet's (#PaneMenu), dark theme and
-// touch screen included. Returns what a run asks of it, and its close.
-function PaneMenu(pane, files) {
+// touch screen included. After the checkable items, "Opções da eliminação..."
+// calls eliminationOptions; last, "Ajuda" (F1) calls files.help. Returns what
+// a run asks of it, and its close.
+function PaneMenu(pane, files, eliminationOptions) {
   'use strict';
   const menu = document.createElement('div');
   menu.id = 'PaneMenu';
@@ -67,6 +68,7 @@ function PaneMenu(pane, files) {
   separator();
   const marks = [checkItem('PaneMenuSteps', 'Mostrar as etapas', 'steps'),
                  checkItem('PaneMenuExact', 'Comparar com a aritmética exata', 'exact')];
+  item('PaneMenuEliminationOptions', 'menuitem', '@EliminationOptionsItemText@', eliminationOptions);
   separator();
   item('PaneMenuHelp', 'menuitem', 'Ajuda', () => files.help(), 'F1');
   const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
