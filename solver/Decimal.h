@@ -213,10 +213,10 @@ inline TDecimal TDecimalFormat::SubtractFar(TDecimal high, TDecimal low, std::in
     // 1 × 10^(high - 4). Selected, not branched: which way a solve's
     // subtractions go is a coin toss for the branch predictor, so this path
     // computes every alternative and picks.
-    const bool far = gap > t_ + 3;
-    const std::int64_t lowDigits = far ? (low.digits < 0 ? -1 : 1) : low.digits;
-    const std::int64_t lowExponent = far ? std::int64_t{high.exponent} - 4 : low.exponent;
-    const int below = static_cast<int>(far ? 4 : gap) - 1;
+    const bool apart = gap > t_ + 3;
+    const std::int64_t lowDigits = apart ? (low.digits < 0 ? -1 : 1) : low.digits;
+    const std::int64_t lowExponent = apart ? std::int64_t{high.exponent} - 4 : low.exponent;
+    const int below = static_cast<int>(apart ? 4 : gap) - 1;
     // |high| 10^gap is over 1000 times |low|: the sum has t + gap - 1 or more
     // digits, so its last gap - 1 are dropped. With low = l1 10^(gap-1) + l0,
     // 0 <= l0 < 10^(gap-1), the sum is (high 10 + l1) 10^(gap-1) + l0, and
