@@ -1,11 +1,14 @@
 // The real window, headless: a whole order-50 run from the first click to the
-// last line, the cost of the 2,551 prompts alone, and one line appended into a
-// pane of 500,000 lines against an empty pane.
+// last line, the cost of the 2,551 prompts alone, one line appended into a
+// pane of 500,000 lines against an empty pane, and the error box of a 1 MiB
+// answer against that of a short one.
 
 #include "RatioReporter.h"
 #include "dialogue/NumberText.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "frontend/SystemFile.h"
+#include "window/ErrorReportBox.h"
 #include "window/PaneLines.h"
 #include "window/PromptDialog.h"
 #include "window/Unit1.h"
@@ -13,8 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -181,6 +187,48 @@ void Append(benchmark::State& state, int linesBefore)
 BENCHMARK_CAPTURE(Append, empty pane, 0)->Name("append into an empty pane");
 BENCHMARK_CAPTURE(Append, full pane, 500000)->Name("append into 500,000 lines")->Iterations(20000);
 
+// Closes the error box as soon as it is shown, laid out and painted.
+class TBoxCloser : public QObject {
+public:
+    TBoxCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                ++closed;
+                box->accept();
+            }
+        });
+        timer_.start(0);
+    }
+    int closed = 0;
+
+private:
+    QTimer timer_;
+};
+
+// A file of one value, opened as a drop opens it: from the reading to its
+// error box shown (the refused answer quoted, cut to 300 characters) and closed.
+// Arg: the value's length in bytes (1 MiB, against a short one).
+void ErrorBox(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("valor.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(int(state.range(0)), '1')) != state.range(0))
+        return state.SkipWithError("the file could not be written");
+    file.close();
+    TForm1 form;
+    form.show();
+    for (auto _ : state) {
+        TBoxCloser closer;
+        HandleEvent(&form, [&] { form.OpenSystemFile(path); });
+        if (closer.closed != 1)
+            state.SkipWithError("no error box");
+    }
+}
+BENCHMARK(ErrorBox)->Name("error box of an answer")->Arg(int(MaxSystemFileBytes))->Arg(8)
+    ->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,6 +243,7 @@ int main(int argc, char** argv)
         {"window run order 50", "2,551 prompts/1"},
         {"append into 500,000 lines", "append into an empty pane"},
         {"paste order 50 at the first prompt", "its 5,203 lines into an empty pane"},
+        {"error box of an answer/1048576", "error box of an answer/8"},
         },
         // The run's own cost: all of it but its prompts and the repaints they make.
         {{"window run order 50", "2,551 prompts/1"}});

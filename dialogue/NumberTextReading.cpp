@@ -137,12 +137,12 @@ bool StartsWith(const char* p, const char* end, std::string_view sep)
 
 [[noreturn]] void RejectInteger(std::string_view text)
 {
-    throw EConvertError("''" + std::string(text) + "'' is not a valid integer value");
+    throw EConvertError("''", text, "'' is not a valid integer value");
 }
 
 [[noreturn]] void RejectReal(std::string_view text)
 {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'", text, "' is not a valid floating point value");
 }
 
 } // namespace

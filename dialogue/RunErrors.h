@@ -7,17 +7,30 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A text the integer or real conversion rejected.
 class EConvertError : public std::runtime_error {
 public:
     explicit EConvertError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The message before + answer + after, which quotes the answer rejected.
+    EConvertError(std::string_view before, std::string_view answer, std::string_view after)
+        : EConvertError(std::string(before).append(answer).append(after))
+    {
+        answerStart_ = before.size();
+        answerSize_ = answer.size();
+    }
     // The whole message: the answer in it byte for byte, where what() stops at
     // a NUL byte the answer may hold.
     const std::string& Message() const { return message_; }
+    // Where the quoted answer lies in Message(); size 0 when it quotes none.
+    std::size_t AnswerStart() const { return answerStart_; }
+    std::size_t AnswerSize() const { return answerSize_; }
 
 private:
     std::string message_;
+    std::size_t answerStart_ = 0;
+    std::size_t answerSize_ = 0;
 };
 
 // An order outside 1..MaxOrder: refused before anything is appended.

@@ -2,6 +2,7 @@
 // accessibility bus, as Orca asks. Run on a display (xcb: Qt's other platforms
 // have no AT-SPI bridge) in a D-Bus session of its own, with Qt's bridge on.
 
+#include "frontend/Help.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
 #include "frontend/EliminationOptionsTexts.h"
@@ -20,6 +21,7 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -40,7 +42,10 @@ constexpr unsigned AtSpiRolePopupMenu = 41;
 constexpr unsigned AtSpiRolePushButton = 43;
 constexpr unsigned AtSpiRoleRadioButton = 44;
 constexpr unsigned AtSpiRoleSpinButton = 52;
+constexpr unsigned AtSpiRoleText = 61;
 constexpr unsigned AtSpiStateChecked = 4;
+constexpr unsigned AtSpiStateEditable = 7;
+constexpr unsigned AtSpiStateFocused = 12;
 constexpr unsigned AtSpiStateSensitive = 24;
 constexpr unsigned AtSpiStateShowing = 25;
 
@@ -173,7 +178,8 @@ private slots:
         form.reset();
     }
 
-    // On every opening both checkable items are the menu's children before its last,
+    // On every opening both checkable items are the menu's children before the
+    // elimination's options and "Ajuda",
     // named, checkable by their role, checked when on; a screen reader can
     // toggle them. The file items are there by name too.
     void CheckableItemsOnEveryOpening()
@@ -189,29 +195,56 @@ private slots:
             const std::vector<TAtSpiObject> children = Children(*menu);
             QVERIFY(children.size() >= 2);
             for (std::size_t k = 0; k < 2; ++k) {
-                const TAtSpiObject& item = children[children.size() - 3 + k];
+                const TAtSpiObject& item = children[children.size() - 5 + k];
                 QVERIFY2(item.path != NullPath, qPrintable(names[int(k)]));
                 QCOMPARE(Property(item, "Name").toString(), names[int(k)]);
                 const unsigned role = Role(item);
                 QVERIFY2(role == AtSpiRoleCheckBox || role == AtSpiRoleCheckMenuItem, qPrintable(QString::number(role)));
                 QCOMPARE(HasState(item, AtSpiStateChecked), k == 0 ? steps : exact);
             }
-            QCOMPARE(Property(children.back(), "Name").toString(), QString::fromUtf8(EliminationOptionsItemText.data(), qsizetype(EliminationOptionsItemText.size())));
+            // The elimination's options after them, "Ajuda" last, past a separator.
+            QCOMPARE(Property(children[children.size() - 3], "Name").toString(),
+                     QString::fromUtf8(EliminationOptionsItemText.data(), qsizetype(EliminationOptionsItemText.size())));
+            QCOMPARE(Property(children.back(), "Name").toString(), QString("Ajuda"));
             // The file items before them, past a separator.
-            QVERIFY(children.size() >= 6);
+            QVERIFY(children.size() >= 8);
             for (std::size_t k = 0; k < 2; ++k) {
-                const TAtSpiObject& item = children[children.size() - 6 + k];
+                const TAtSpiObject& item = children[children.size() - 8 + k];
                 QVERIFY(item.path != NullPath);
                 QCOMPARE(Property(item, "Name").toString(), fileNames[int(k)]);
             }
             if (toggle >= 0) {
-                const TAtSpiObject& item = children[children.size() - 3 + std::size_t(toggle)];
+                const TAtSpiObject& item = children[children.size() - 5 + std::size_t(toggle)];
                 QVERIFY(Call(item, "org.a11y.atspi.Action", "DoAction", {0}).arguments().value(0).toBool());
             }
             qobject_cast<QMenu*>(QApplication::activePopupWidget())->close();
         }
         QVERIFY(form->MenuItem1->isChecked());
         QVERIFY(!form->MenuItem2->isChecked());
+    }
+
+    // The help window's text as a screen reader reads it: a text object named
+    // "Ajuda", focused and not editable, whose text is the whole help.
+    void TheHelpReadsAsText()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form->Memo1, Qt::Key_F1);
+        QDialog* help = nullptr;
+        QTRY_VERIFY((help = form->findChild<QDialog*>("HelpWindow")) && help->isVisible());
+        auto* text = help->findChild<QPlainTextEdit*>("HelpText");
+        QVERIFY(text);
+        QTRY_VERIFY(text->hasFocus());
+        const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(text));
+        const TAtSpiObject object{application, "/org/a11y/atspi/accessible/" + QString::number(id)};
+        QCOMPARE(Property(object, "Name").toString(), QString("Ajuda"));
+        QCOMPARE(Role(object), AtSpiRoleText);
+        QVERIFY(HasState(object, AtSpiStateFocused));
+        QVERIFY(!HasState(object, AtSpiStateEditable));
+        const QString read = Call(object, "org.a11y.atspi.Text", "GetText", {0, -1}).arguments().value(0).toString();
+        QCOMPARE(read, QString::fromStdString(HelpPlainText("\n")));
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     // The elimination's options as a screen reader reads them: the dialog by

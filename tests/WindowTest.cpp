@@ -6,6 +6,8 @@
 #include "solver/SolverState.h"
 #include "frontend/ApplicationTitle.h"
 #include "frontend/EliminationOptionsTexts.h"
+#include "frontend/ErrorReport.h"
+#include "frontend/Help.h"
 #include "frontend/PaneMenu.h"
 #include "frontend/SystemFile.h"
 #include "window/EliminationOptionsDialog.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QScreen>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -44,7 +48,11 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <deque>
@@ -71,12 +79,14 @@ struct TReportRecord {
     QMessageBox::Icon icon;
     int buttons;
     QWidget* owner;
-    QRect geometry;
+    QRect geometry; // with the frame
+    QSize size;     // without it
 };
 
 struct TFileDialogRecord {
     QFileDialog::AcceptMode mode;
-    QString name; // in its name box as it opened
+    QString name;   // in its name box as it opened
+    QString folder; // the one it showed as it opened
 };
 
 struct TRunRecord {
@@ -113,7 +123,7 @@ private:
                 return; // still closing
             chosen_ = dialog;
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            seen.fileDialogs.push_back({dialog->acceptMode(), name->text()});
+            seen.fileDialogs.push_back({dialog->acceptMode(), name->text(), dialog->directory().canonicalPath()});
             if (files_.empty()) {
                 dialog->reject();
                 return;
@@ -126,7 +136,7 @@ private:
             QMetaObject::invokeMethod(accept, &QPushButton::click, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.reports.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                                    box->parentWidget(), box->frameGeometry()});
+                                    box->parentWidget(), box->frameGeometry(), box->size()});
             QTest::keyClick(box, Qt::Key_Return);
         } else if (auto* query = qobject_cast<TInputQuery*>(modal)) {
             QLineEdit* edit = query->Edit();
@@ -261,6 +271,43 @@ QString LastLine(const QPlainTextEdit* memo)
     const QStringList lines = Lines(memo);
     return lines.isEmpty() ? QString("(no line)") : lines.last();
 }
+
+// nobody's user and group, another user's for the files a test gives away.
+constexpr uid_t Nobody = 65534;
+
+// One capability out of this thread's effective set while it lives, so that
+// root meets a rule of the file system it would otherwise pass.
+class TWithoutCapability {
+public:
+    explicit TWithoutCapability(unsigned capability) : word_(capability / 32), bit_(1u << (capability % 32))
+    {
+        if (syscall(SYS_capget, &header_, data_) != 0)
+            return;
+        if (!(data_[word_].effective & bit_)) {
+            lacking_ = true; // a container may not grant it at all
+            return;
+        }
+        data_[word_].effective &= ~bit_;
+        dropped_ = lacking_ = syscall(SYS_capset, &header_, data_) == 0;
+    }
+    ~TWithoutCapability()
+    {
+        if (!dropped_)
+            return;
+        data_[word_].effective |= bit_;
+        syscall(SYS_capset, &header_, data_);
+    }
+    TWithoutCapability(const TWithoutCapability&) = delete;
+    TWithoutCapability& operator=(const TWithoutCapability&) = delete;
+    // Whether this thread is without it now.
+    bool Lacking() const { return lacking_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data_[_LINUX_CAPABILITY_U32S_3] = {};
+    unsigned word_, bit_;
+    bool dropped_ = false, lacking_ = false;
+};
 
 } // namespace
 
@@ -939,18 +986,24 @@ private slots:
             texts.append(action->text());
         QVERIFY(texts.contains(QPlainTextEdit::tr("&Copy") + "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
         QVERIFY(texts.contains(QPlainTextEdit::tr("Select All") + "\t" + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
-        QCOMPARE(texts.mid(texts.size() - 3, 2), CheckableItems);
-        QCOMPARE(texts.last(), ItemText(EliminationOptionsItemText)); // right after them
-        QVERIFY(!menu->actions().last()->isCheckable());
+        // "Ajuda" last, apart, F1 beside it; the elimination's options before
+        // it, right after the checkable items.
+        QCOMPARE(texts.mid(texts.size() - 2), (QStringList{"", ItemText(HelpItemText)}));
+        QVERIFY(menu->actions()[texts.size() - 2]->isSeparator());
+        QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(QKeySequence(QKeySequence::HelpContents), QKeySequence("F1"));
+        QCOMPARE(texts.mid(texts.size() - 5, 2), CheckableItems);
+        QCOMPARE(texts[texts.size() - 3], ItemText(EliminationOptionsItemText));
+        QVERIFY(!menu->actions()[texts.size() - 3]->isCheckable());
         // The file items before them, after Qt's, each group apart, their shortcuts shown.
-        QCOMPARE(texts.mid(texts.size() - 7, 4),
+        QCOMPARE(texts.mid(texts.size() - 9, 4),
                  (QStringList{"", ItemText(OpenItemText), ItemText(SaveItemText), ""}));
-        QVERIFY(menu->actions()[texts.size() - 7]->isSeparator() && menu->actions()[texts.size() - 4]->isSeparator());
-        QCOMPARE(menu->actions()[texts.size() - 6]->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(menu->actions()[texts.size() - 5]->shortcut(), QKeySequence(QKeySequence::Save));
+        QVERIFY(menu->actions()[texts.size() - 9]->isSeparator() && menu->actions()[texts.size() - 6]->isSeparator());
+        QCOMPARE(menu->actions()[texts.size() - 8]->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(menu->actions()[texts.size() - 7]->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(QKeySequence(QKeySequence::Open), QKeySequence("Ctrl+O"));
         QCOMPARE(QKeySequence(QKeySequence::Save), QKeySequence("Ctrl+S"));
-        for (QAction* item : menu->actions().mid(texts.size() - 3, 2)) {
+        for (QAction* item : menu->actions().mid(texts.size() - 5, 2)) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked()); // off at start
         }
@@ -959,7 +1012,7 @@ private slots:
         // A screen reader reads each item as a check box, by its name, and its state.
         QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
         for (int k = 0; k < 2; ++k) {
-            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 3 + k);
+            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
             QVERIFY(itemAccess && itemAccess->isValid());
             QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
             QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
@@ -967,14 +1020,15 @@ private slots:
             QVERIFY(!itemAccess->state().checked);
             QCOMPARE(itemAccess->parent()->object(), menu);
         }
-        for (const auto& [fromEnd, text] : {std::pair{6, OpenItemText}, {5, SaveItemText}, {1, EliminationOptionsItemText}}) {
+        for (const auto& [fromEnd, text] : {std::pair{8, OpenItemText}, {7, SaveItemText},
+                                            {3, EliminationOptionsItemText}, {1, HelpItemText}}) {
             QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - fromEnd);
             QVERIFY(itemAccess && itemAccess->isValid());
             QCOMPARE(itemAccess->text(QAccessible::Name), ItemText(text));
             QCOMPARE(itemAccess->role(), QAccessible::MenuItem);
         }
-        QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 3);
-        menu->actions()[texts.size() - 3]->trigger();
+        QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 5);
+        menu->actions()[texts.size() - 5]->trigger();
         QVERIFY(stepsAccess->state().checked);
         menu->close();
         QVERIFY(form->MenuItem1->isChecked());
@@ -992,14 +1046,14 @@ private slots:
             QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
             QCOMPARE(menuAccess->childCount(), int(menu->actions().size()));
             for (int k = 0; k < 2; ++k) {
-                QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 3 + k);
+                QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
                 QVERIFY2(itemAccess && itemAccess->isValid(), qPrintable(QString("opening %1").arg(opening + 1)));
                 QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
                 QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
                 QCOMPARE(bool(itemAccess->state().checked), k == 0 ? seen[opening].first : seen[opening].second);
             }
             for (int k = 0; k < 2; ++k) {
-                QAccessibleInterface* fileAccess = menuAccess->child(menuAccess->childCount() - 6 + k);
+                QAccessibleInterface* fileAccess = menuAccess->child(menuAccess->childCount() - 8 + k);
                 QVERIFY(fileAccess && fileAccess->isValid());
                 QCOMPARE(fileAccess->text(QAccessible::Name), ItemText(k == 0 ? OpenItemText : SaveItemText));
             }
@@ -1446,6 +1500,9 @@ private slots:
         QTest::newRow("a_folder_chosen") << "folder";
         QTest::newRow("no_room_for_it") << "no_room";
         QTest::newRow("read_only_folder") << "read_only";
+        // Written whole, then its rename over the target refused: the folder
+        // is sticky and the target another user's.
+        QTest::newRow("rename_refused_at_commit") << "commit";
     }
 
     void AFailedSaveKeepsWhatWasThere()
@@ -1458,7 +1515,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("pasta"));
         if (failure == "folder") {
             path = folder;
-        } else if (failure == "read_only") {
+        } else if (failure == "read_only" || failure == "commit") {
             path = folder + "/gauss.txt";
         }
         if (failure != "folder")
@@ -1481,6 +1538,17 @@ private slots:
             QTRY_COMPARE(int(driver.seen.reports.size()), 1);
             QCOMPARE(driver.seen.replaceQuestions, 1);
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        } else if (failure == "commit") {
+            if (geteuid() != 0)
+                QSKIP("giving the target to another user needs root");
+            const QByteArray folderName = QFile::encodeName(folder), target = QFile::encodeName(path);
+            if (chown(folderName.constData(), Nobody, Nobody) != 0 || chown(target.constData(), Nobody, Nobody) != 0)
+                QSKIP("this root may not give a file away");
+            QCOMPARE(chmod(folderName.constData(), 01777), 0);
+            QCOMPARE(chmod(target.constData(), 0666), 0);
+            const TWithoutCapability owner(CAP_FOWNER); // with it, root renames over anything
+            QVERIFY(owner.Lacking());
+            form->SaveTranscriptTo(path);
         } else if (failure == "no_room") {
             // Writes past 64 bytes fail (EFBIG) for this process, as a full disk would.
             const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -1505,6 +1573,111 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), beside);
         if (failure != "folder")
             QCOMPARE(FileBytes(path), QByteArray("antes\n"));
+    }
+
+    // After a file was opened (or a transcript saved), the save dialog starts
+    // in its folder with gauss.txt in its name box, and the open dialog there too.
+    void TheDialogsStartInTheFolderOfTheLastFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sistemas"));
+        const QString path = WriteFile(dir, "sistemas/sistema.txt", "1\n2\n3\n");
+        const QString folder = QFileInfo(path).canonicalPath();
+        {
+            TModalDriver driver({}, {path});
+            form->MenuItem3Click();
+            QCOMPARE(Lines(form->Memo1), OneByOne);
+        }
+        TModalDriver driver({});
+        form->MenuItem4Click();
+        form->MenuItem3Click();
+        QCOMPARE(int(driver.seen.fileDialogs.size()), 2);
+        QCOMPARE(driver.seen.fileDialogs[0].mode, QFileDialog::AcceptSave);
+        QCOMPARE(driver.seen.fileDialogs[0].folder, folder);
+        QCOMPARE(driver.seen.fileDialogs[0].name, ItemText(SuggestedTranscriptName));
+        QCOMPARE(driver.seen.fileDialogs[1].mode, QFileDialog::AcceptOpen);
+        QCOMPARE(driver.seen.fileDialogs[1].folder, folder);
+    }
+
+    // An answer too long for a box, from a file: the box quotes its first 300
+    // characters and "…" and fits the screen; the pane is as before.
+    void ALongAnswersBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("301_characters_of_two_bytes") << QString(301, QChar(0xe9)).toUtf8();
+        QTest::newRow("1_MiB") << QByteArray(int(MaxSystemFileBytes), '1');
+    }
+
+    void ALongAnswersBoxFitsTheScreen()
+    {
+        QFETCH(QByteArray, answer);
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, "longo.txt", answer);
+        form->Memo1->setPlainText("antes");
+        TModalDriver driver({});
+        HandleEvent(form.get(), [&] { form->OpenSystemFile(path); }); // as a drop reaches it
+        QCOMPARE(int(driver.seen.reports.size()), 1);
+        const std::string boxed = BoxedAnswer(std::string_view(answer.constData(), std::size_t(answer.size())));
+        QCOMPARE(driver.seen.reports[0].text, QString::fromStdString("''" + boxed + "'' is not a valid integer value."));
+        QVERIFY(driver.seen.reports[0].text.size() < 400);
+        // No wider than the screen: Qt's own limit for a box (the whole width
+        // of a small screen, as the test's is) and its wrapping of a long word.
+        const QSize size = driver.seen.reports[0].size, screen = form->screen()->availableGeometry().size();
+        QVERIFY2(size.width() <= screen.width() && size.height() < screen.height(),
+                 qPrintable(QString("%1 x %2").arg(size.width()).arg(size.height())));
+        QCOMPARE(Lines(form->Memo1), QStringList{"antes"});
+    }
+
+    // F1 from anywhere in the window, or "Ajuda" last in the pane's menu,
+    // shows the help in a window of its own: the shared text, read-only, with
+    // the focus, the keys moving through it; Esc closes it, and the next time
+    // the same window shows again.
+    void HelpFromF1AndTheMenu_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("F1_in_the_pane") << "pane";
+        QTest::newRow("F1_on_a_button") << "button";
+        QTest::newRow("the_menus_last_item") << "menu";
+    }
+
+    void HelpFromF1AndTheMenu()
+    {
+        QFETCH(QString, way);
+        const QString expected = QString::fromStdString(HelpPlainText("\n"));
+        for (int time = 1; time <= 2; ++time) {
+            // Back from the help, as the window system gives it back.
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            if (way == "menu") {
+                QVERIFY(ChooseMenuItem(ItemText(HelpItemText)));
+            } else {
+                QWidget* at = way == "pane" ? static_cast<QWidget*>(form->Memo1) : form->Button2;
+                at->setFocus();
+                QTest::keyClick(at, Qt::Key_F1);
+            }
+            QDialog* help = nullptr;
+            QTRY_VERIFY((help = form->findChild<QDialog*>("HelpWindow")) && help->isVisible());
+            QCOMPARE(int(form->findChildren<QDialog*>("HelpWindow").size()), 1);
+            QVERIFY(!help->isModal());
+            QCOMPARE(help->windowTitle(), ItemText(HelpItemText));
+            auto* text = help->findChild<QPlainTextEdit*>("HelpText");
+            QVERIFY(text);
+            QCOMPARE(text->toPlainText(), expected);
+            QCOMPARE(text->accessibleName(), ItemText(HelpItemText));
+            QVERIFY(text->isReadOnly());
+            QCOMPARE(help->focusWidget(), text);
+            QTRY_COMPARE(QApplication::focusWidget(), text);
+            QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_Down);
+            QCOMPARE(text->textCursor().blockNumber(), 1);
+            QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+            QTest::keyClicks(text, "x");
+            QCOMPARE(text->toPlainText(), expected);
+            QTest::keyClick(text, Qt::Key_Escape);
+            QVERIFY2(!help->isVisible(), qPrintable(QString("time %1").arg(time)));
+        }
+        QVERIFY(Lines(form->Memo1).isEmpty());
     }
 
     // The dialog turned from the keyboard, from the defaults: the arrows choose

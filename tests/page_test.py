@@ -417,8 +417,9 @@ class PageTest(unittest.TestCase):
         finally:
             self.driver.set_window_size(1000, 700)
 
-    # The pane's own menu: "Copiar", "Selecionar tudo" and the checkable
-    # "Mostrar as etapas" and "Comparar com a aritmética exata", off at start,
+    # The pane's own menu: "Copiar", "Selecionar tudo", the file items, the
+    # checkable "Mostrar as etapas" and "Comparar com a aritmética exata", off
+    # at start, and "Ajuda" last,
     # by a right click, Shift+F10, the context-menu key or a long press; on, the
     # next run shows its steps as gauss-console --steps does, or its exact
     # comparison as gauss-console --exact does.
@@ -426,7 +427,8 @@ class PageTest(unittest.TestCase):
                 ["menuitem", "Abrir um sistema...", None], ["menuitem", "Salvar a transcri\u00e7\u00e3o...", None],
                 ["menuitemcheckbox", "Mostrar as etapas", "false"],
                 ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "false"],
-                ["menuitem", "Op\u00e7\u00f5es da elimina\u00e7\u00e3o...", None]]
+                ["menuitem", "Op\u00e7\u00f5es da elimina\u00e7\u00e3o...", None],
+                ["menuitem", "Ajuda", None]]
 
     def MenuItems(self):
         """Each item of the open menu as a screen reader gets it: role, name, checked; or None."""
@@ -722,11 +724,41 @@ class PageTest(unittest.TestCase):
         self.assertFalse(help.get_property("open"))  # closed at first
         help.find_element(By.TAG_NAME, "summary").click()
         self.assertTrue(help.get_property("open"))
-        terms = [t.text for t in help.find_elements(By.TAG_NAME, "dt")]
-        self.assertEqual(terms, [self.MENU_OFF[4][1], self.MENU_OFF[5][1]])
+        # The windows' help, a subject under each heading: the menu's items among them.
+        headings = [h.text for h in help.find_elements(By.TAG_NAME, "h3")]
+        for item in (self.MENU_OFF[4][1], self.MENU_OFF[5][1], "Op\u00e7\u00f5es da elimina\u00e7\u00e3o...", "Teclas"):
+            self.assertIn(item, headings)
         example = self.Script("return document.getElementById('HelpExample').textContent").split("\n")
         self.assertEqual(example[-1], "")
         self.assertEqual(example[:-1], Console(EXACT_VERDICT, options=["--exact"])[0][-3:])
+
+    # F1 from anywhere in the page, and "Ajuda" last in the pane's menu, open
+    # the help section and scroll to it, its summary focused; a prompt, being
+    # modal, keeps F1 from it.
+    def test_f1_and_the_menus_last_item_show_the_help(self):
+        shown = ("const help = document.getElementById('Help'), summary = help.firstElementChild;"
+                 "const top = summary.getBoundingClientRect().top;"
+                 "return [help.open, top >= 0 && top < innerHeight, document.activeElement === summary];")
+        self.driver.set_window_size(1000, 400)
+        try:
+            for way in ("F1 in the pane", "F1 on a button", "the menu's last item"):
+                with self.subTest(way=way):
+                    self.Script("document.getElementById('Help').open = false; document.activeElement.blur(); scrollTo(0, 0)")
+                    self.assertEqual(self.Script(shown)[0::2], [False, False])
+                    if way.startswith("F1"):
+                        self.driver.find_element(By.ID, "Memo1" if "pane" in way else "Button1").click()
+                        ActionChains(self.driver).send_keys(Keys.F1).perform()
+                    else:
+                        self.Choose("PaneMenuHelp")
+                    self.wait.until(lambda d: self.Script(shown) == [True, True, True])
+            self.Execute()
+            self.WaitForPrompt("Ordem")
+            self.Script("document.getElementById('Help').open = false")
+            ActionChains(self.driver).send_keys(Keys.F1).perform()
+            self.assertFalse(self.Script("return document.getElementById('Help').open"))
+            self.assertEqual(self.PromptLabel(), "Ordem")
+        finally:
+            self.driver.set_window_size(1000, 700)
 
     def test_the_order_50_comparison_as_the_console_gives_it(self):
         # The bench's system: 15-digit decimals, the hard common case, which

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the one-file page: the template with the page's script and the
-compiled module (its wasm inlined) put into it, and a content security policy
-that lets in exactly those scripts and the style, by their hashes, and nothing
-from anywhere else.
+"""Makes the one-file page: the template with the help section (written from
+the windows' help by help_html), the page's script and the compiled module
+(its wasm inlined) put into it, and a content security policy that lets in
+exactly those scripts and the style, by their hashes, and nothing from
+anywhere else.
 
-    inline_page.py [--texts HEADER]... TEMPLATE PAGE_SCRIPT... MODULE_SCRIPT OUTPUT
+    inline_page.py [--texts HEADER]... TEMPLATE HELP_HTML PAGE_SCRIPT... MODULE_SCRIPT OUTPUT
 
 The page's scripts (page.js first, for its "use strict") become one script.
 A HEADER's texts (inline constexpr std::string_view Name = "...";) and
@@ -56,10 +57,12 @@ def main(*arguments):
     while arguments[:1] == ["--texts"]:
         texts.update(header_texts(arguments[1]))
         del arguments[:2]
-    if len(arguments) < 4:
+    if len(arguments) < 5:
         sys.exit(__doc__)
-    template_path, *page_paths, module_path, output_path = arguments
+    template_path, help_path, *page_paths, module_path, output_path = arguments
     template = put_texts(open(template_path, encoding="utf-8").read(), texts, template_path, quoted=False)
+    # The help after the texts: it is HTML already, and nothing in it is a placeholder.
+    template = template.replace("@HELP@", open(help_path, encoding="utf-8").read())
     page_path = " + ".join(page_paths)
     scripts = ["\n".join(put_texts(open(path, encoding="utf-8").read(), texts, path, quoted=True)
                          for path in page_paths),

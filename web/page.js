@@ -313,7 +313,26 @@ var Module = (function () {
   }
   openButton.addEventListener('click', chooseFile);
   saveButton.addEventListener('click', saveTranscript);
-  const paneMenu = PaneMenu(memo, { open: chooseFile, save: saveTranscript }, eliminationOptions.open);
+  // The help section, opened and scrolled to, its summary focused, so that
+  // the keys and a screen reader go on from there.
+  const help = document.getElementById('Help');
+  function showHelp() {
+    help.open = true;
+    const summary = help.querySelector('summary');
+    summary.focus({ preventScroll: true });
+    summary.scrollIntoView({ block: 'start' });
+  }
+  const paneMenu = PaneMenu(memo, { open: chooseFile, save: saveTranscript, help: showHelp }, eliminationOptions.open);
+  // F1 from anywhere in the page, never the browser's own help.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'F1' || event.ctrlKey || event.metaKey || event.altKey || event.shiftKey)
+      return;
+    event.preventDefault();
+    if (modal())
+      return;
+    paneMenu.close();
+    showHelp();
+  }, true);
   // Ctrl+O and Ctrl+S from anywhere in the page, never the browser's own
   // (its open and save of the page); nothing while a prompt or a message is
   // open, which are modal.

@@ -8,7 +8,8 @@
 // it, Enter or Space chooses, Esc or Tab closes it, and the focus goes back to
 // the pane. Its looks are the page's style sheet's (#PaneMenu), dark theme and
 // touch screen included. After the checkable items, "Opções da eliminação..."
-// calls eliminationOptions. Returns what a run asks of it, and its close.
+// calls eliminationOptions; last, "Ajuda" (F1) calls files.help. Returns what
+// a run asks of it, and its close.
 function PaneMenu(pane, files, eliminationOptions) {
   'use strict';
   const menu = document.createElement('div');
@@ -68,6 +69,8 @@ function PaneMenu(pane, files, eliminationOptions) {
   const marks = [checkItem('PaneMenuSteps', 'Mostrar as etapas', 'steps'),
                  checkItem('PaneMenuExact', 'Comparar com a aritmética exata', 'exact')];
   item('PaneMenuEliminationOptions', 'menuitem', '@EliminationOptionsItemText@', eliminationOptions);
+  separator();
+  item('PaneMenuHelp', 'menuitem', 'Ajuda', () => files.help(), 'F1');
   const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
   function show() {
     for (const mark of marks)

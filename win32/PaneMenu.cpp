@@ -1,5 +1,6 @@
 #include "win32/PaneMenu.h"
 
+#include "frontend/Help.h"
 #include "frontend/PaneMenu.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum : UINT { CopyItem = 1, SelectAllItem, OpenItem, SaveItem, ShowStepsItem, CompareExactItem };
+enum : UINT { CopyItem = 1, SelectAllItem, OpenItem, SaveItem, ShowStepsItem, CompareExactItem, HelpItem };
 
 // A subclass of its own beside the pane's other one.
 constexpr UINT_PTR MenuSubclass = 0x5354; // "ST"
@@ -34,7 +35,8 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
     const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
                        steps = Utf16(ShowStepsItemText), exact = Utf16(CompareExactItemText);
     // The keys after a tab, in the menu's column for them.
-    const std::wstring open = Utf16(OpenItemText) + L"\tCtrl+O", save = Utf16(SaveItemText) + L"\tCtrl+S";
+    const std::wstring open = Utf16(OpenItemText) + L"\tCtrl+O", save = Utf16(SaveItemText) + L"\tCtrl+S",
+                       help = Utf16(HelpItemText) + L"\tF1";
     const auto flags = [](bool set, UINT flag) { return MF_STRING | (set ? flag : 0u); };
     AppendMenuW(menu, flags(start == end, MF_GRAYED), CopyItem, copy.c_str());
     AppendMenuW(menu, flags(GetWindowTextLengthW(pane) == 0, MF_GRAYED), SelectAllItem, selectAll.c_str());
@@ -44,6 +46,8 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, flags(options.showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
     AppendMenuW(menu, flags(options.compareExact, MF_CHECKED), CompareExactItem, exact.c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, HelpItem, help.c_str());
     const UINT chosen = static_cast<UINT>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, where.x, where.y, 0, pane, nullptr));
     DestroyMenu(menu);
@@ -66,6 +70,9 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
         break;
     case CompareExactItem:
         options.compareExact = !options.compareExact;
+        break;
+    case HelpItem:
+        SendMessageW(GetParent(pane), WM_COMMAND, IDM_HELP, 0);
         break;
     }
 }

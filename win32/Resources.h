@@ -11,6 +11,10 @@
 #define IDC_BUTTON1 201
 #define IDC_BUTTON2 202
 
-// The form's commands from the pane's menu and the keys (Ctrl+O, Ctrl+S).
+// The form's commands from the pane's menu and the keys (Ctrl+O, Ctrl+S, F1).
 #define IDM_OPEN_SYSTEM 300
 #define IDM_SAVE_TRANSCRIPT 301
+#define IDM_HELP 302
+
+// The help window's read-only text.
+#define IDC_HELP_TEXT 400

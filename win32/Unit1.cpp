@@ -6,7 +6,9 @@
 #include "frontend/WindowRun.h"
 #include "solver/SolverState.h"
 #include "win32/ChosenFile.h"
+#include "win32/AccessibleName.h"
 #include "win32/FileDialogs.h"
+#include "win32/HelpWindow.h"
 #include "win32/MessageBoxes.h"
 #include "win32/PaneLines.h"
 #include "win32/PaneMenu.h"
@@ -18,8 +20,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <initguid.h>
-#include <oleacc.h>
 
 #include <cmath>
 #include <iterator>
@@ -77,18 +77,6 @@ LRESULT CALLBACK PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam,
     return DefSubclassProc(pane, message, wParam, lParam);
 }
 
-// The pane's name for screen readers, as the Qt window gives it.
-void NamePane(HWND pane)
-{
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services))))
-        return;
-    services->SetHwndPropStr(pane, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                             L"Transcri\u00e7\u00e3o");
-    services->Release();
-}
-
 // The controls' bounds at 96 pixels per inch.
 struct TControlBounds {
     int id, left, top, width, height;
@@ -127,7 +115,8 @@ TForm1::TForm1(int showCommand) : sep_(UserDecimalSeparator())
                              instance, this);
     if (!Handle)
         throw std::runtime_error("the window cannot be created");
-    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', IDM_OPEN_SYSTEM}, {FCONTROL | FVIRTKEY, 'S', IDM_SAVE_TRANSCRIPT}};
+    ACCEL keys[] = {{FCONTROL | FVIRTKEY, 'O', IDM_OPEN_SYSTEM}, {FCONTROL | FVIRTKEY, 'S', IDM_SAVE_TRANSCRIPT},
+                    {FVIRTKEY, VK_F1, IDM_HELP}};
     keys_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     CreateControls();
     DragAcceptFiles(Handle, TRUE);
@@ -244,7 +233,7 @@ void TForm1::CreateControls()
     SendMessageW(Memo1, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(PaneWordBreak));
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
     AddPaneMenu(Memo1, RunOptions);
-    NamePane(Memo1);
+    SetAccessibleName(Memo1, L"Transcri\u00e7\u00e3o"); // as the Qt window names it
     UpdatePaneColours();
 }
 
@@ -285,6 +274,8 @@ void TForm1::MenuItem4Click()
     if (const std::optional<std::wstring> path = ChooseTranscriptFile(Handle, folder_, Utf16(SuggestedTranscriptName)))
         SaveTranscriptTo(*path);
 }
+
+void TForm1::MenuItem6Click() { help_ = ShowHelp(Handle, help_); }
 
 void TForm1::OpenSystemFile(const std::wstring& path)
 {
@@ -353,6 +344,8 @@ LRESULT TForm1::Handle_(UINT message, WPARAM wParam, LPARAM lParam)
             HandleEvent(Handle, [this] { MenuItem3Click(); });
         else if (LOWORD(wParam) == IDM_SAVE_TRANSCRIPT && lParam == 0)
             HandleEvent(Handle, [this] { MenuItem4Click(); });
+        else if (LOWORD(wParam) == IDM_HELP && lParam == 0)
+            HandleEvent(Handle, [this] { MenuItem6Click(); });
         else if (LOWORD(wParam) == IDOK && (GetFocus() == Button1 || GetFocus() == Button2))
             // Enter on a button that got the focus by a click rather than by
             // Tab: the dialog manager sends IDOK, since it is not the default.

@@ -7,7 +7,7 @@
 // the error report; the lines and the state stay. A system from a file (the
 // pane's menu, Ctrl+O, or a file dropped on the form) starts the same run, its
 // first prompts answered by the file's values as a paste would; Ctrl+S saves
-// the pane's text into a file. A run that asked for the
+// the pane's text into a file; F1 shows the help. A run that asked for the
 // exact comparison hands it to comparison_, whose worker posts
 // ComparisonReadyMessage: its lines follow the run's when they are ready, and
 // the form answers meanwhile. Lines reach Memo1 through feed_, a part per
@@ -45,6 +45,10 @@ public:
     // "Salvar a transcrição..." (Ctrl+S): Windows' save dialog suggesting
     // gauss.txt, then SaveTranscriptTo.
     void MenuItem4Click();
+    // "Ajuda" (F1), the menu's last item: the help in a window of its own
+    // (win32/HelpWindow.h), the same one each time.
+    void MenuItem6Click();
+    HWND HelpWindow() const { return help_; }
     // The run of the file at path, or its refusal in the error report and no run.
     void OpenSystemFile(const std::wstring& path);
     // Memo1's whole text into path, or the failure in the error report.
@@ -64,7 +68,7 @@ public:
     // Whether lines are still to come into Memo1.
     bool Memo1Filling() const { return feed_.Filling(); }
 
-    // Ctrl+O and Ctrl+S wherever the focus is in the form, Tab between the
+    // Ctrl+O, Ctrl+S and F1 wherever the focus is in the form, Tab between the
     // pane and the buttons, Enter on a focused button (Esc does nothing): the
     // message loop hands each message here first.
     bool PreTranslate(MSG& message);
@@ -101,7 +105,8 @@ private:
     HBRUSH paneBrush_ = nullptr;
     COLORREF paneBack_ = 0;
     HWND focus_ = nullptr; // the control that had the focus when the form was left
-    HACCEL keys_ = nullptr; // Ctrl+O, Ctrl+S
+    HACCEL keys_ = nullptr; // Ctrl+O, Ctrl+S, F1
+    HWND help_ = nullptr;   // once shown; owned by the form
     std::wstring folder_; // where the last file was opened or saved: the dialogs start there
 };
 

@@ -63,7 +63,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
         status = static_cast<int>(message.wParam);
         Form1 = nullptr;
     } catch (...) {
-        ShowErrorReport(nullptr, ErrorReportOf(std::current_exception()));
+        ShowErrorReport(nullptr, BoxedErrorReportOf(std::current_exception()));
         status = 1;
     }
     CoUninitialize();

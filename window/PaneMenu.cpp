@@ -1,6 +1,7 @@
 #include "window/PaneMenu.h"
 
 #include "frontend/EliminationOptionsTexts.h"
+#include "frontend/Help.h"
 #include "frontend/PaneMenu.h"
 
 #include <QAccessible>
@@ -156,7 +157,8 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
                                HeldItem(pane, CompareExactItemText, "MenuItem2"),
                                HeldCommand(pane, OpenItemText, "MenuItem3", QKeySequence::Open),
                                HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save),
-                               HeldCommand(pane, EliminationOptionsItemText, "MenuItem5")};
+                               HeldCommand(pane, EliminationOptionsItemText, "MenuItem5"),
+                               HeldCommand(pane, HelpItemText, "MenuItem6", QKeySequence::HelpContents)};
     pane.setContextMenuPolicy(Qt::CustomContextMenu);
     // pos is the viewport's, as a scroll area gives it.
     QObject::connect(&pane, &QWidget::customContextMenuRequested, &pane, [&pane, items](const QPoint& pos) {
@@ -169,6 +171,8 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
         menu->addAction(ShownItem(*items.showSteps, *menu));
         menu->addAction(ShownItem(*items.compareExact, *menu));
         menu->addAction(ShownCommand(*items.eliminationOptions, *menu));
+        menu->addSeparator();
+        menu->addAction(ShownCommand(*items.help, *menu));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(pane.viewport()->mapToGlobal(pos));
     });

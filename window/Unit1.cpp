@@ -7,6 +7,7 @@
 #include "window/ErrorReportBox.h"
 #include "window/FileDrop.h"
 #include "window/FormSettings.h"
+#include "window/HelpWindow.h"
 #include "window/Locale.h"
 #include "window/PaneLines.h"
 #include "window/PaneMenu.h"
@@ -75,12 +76,14 @@ TForm1::TForm1(QWidget* parent)
     MenuItem3 = items.openSystem;
     MenuItem4 = items.saveTranscript;
     MenuItem5 = items.eliminationOptions;
+    MenuItem6 = items.help;
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button2Click(); }); });
     connect(MenuItem3, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem3Click(); }); });
     connect(MenuItem4, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem4Click(); }); });
     connect(MenuItem5, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem5Click(); }); });
+    connect(MenuItem6, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem6Click(); }); });
     // The pane takes a drop itself (text is inserted), the rest of the window
     // only for a file.
     auto* drop = new TFileDrop(this, [this](const QString& path) {
@@ -139,6 +142,8 @@ TRunOptions TForm1::NextRunOptions() const
             .arithmetic = elimination_.arithmetic,
             .pivoting = elimination_.pivoting};
 }
+
+void TForm1::MenuItem6Click() { ShowHelp(*this); }
 
 void TForm1::OpenSystemFile(const QString& path)
 {

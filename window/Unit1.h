@@ -13,6 +13,7 @@
 // order prompt would give them; "Salvar a transcrição..." writes Memo1's text.
 // "Opções da eliminação..." chooses the arithmetic and the pivoting a run
 // starts with, as the checkable items choose its views.
+// F1 or "Ajuda" shows the help in a window of its own (window/HelpWindow.h).
 
 #include "dialogue/RunOptions.h"
 #include "frontend/BackgroundComparison.h"
@@ -49,12 +50,15 @@ public:
     // "Opções da eliminação...": the dialog that chooses the next runs'
     // arithmetic and pivoting.
     QAction* MenuItem5 = nullptr;
+    // "Ajuda" (F1), the menu's last item: the help in a window of its own.
+    QAction* MenuItem6 = nullptr;
 
     void Button1Click();
     void Button2Click();
     void MenuItem3Click();
     void MenuItem4Click();
     void MenuItem5Click();
+    void MenuItem6Click();
 
     // What the dialogs' choices (or a drop) lead to: a run from the file at
     // path, or its refusal in the error box and nothing started; the

@@ -881,7 +881,7 @@ for (const engine of BROWSERS) {
           // The pane's menu, each item focused and not, "Copiar" disabled
           // (nothing selected) and enabled; in the dark, dark like the page.
           const items = ['PaneMenuCopy', 'PaneMenuSelectAll', 'PaneMenuOpen', 'PaneMenuSave', 'PaneMenuSteps',
-                         'PaneMenuExact', 'PaneMenuEliminationOptions'];
+                         'PaneMenuExact', 'PaneMenuEliminationOptions', 'PaneMenuHelp'];
           const menuColours = async (state) => {
             for (const focused of items) {
               await page.Script((id) => document.getElementById(id).focus(), focused);

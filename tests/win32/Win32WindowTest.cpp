@@ -6,8 +6,12 @@
 // chooses, through Windows' dialogs answered from inside: a system opened,
 // dropped or refused, the transcript saved, a failed save.
 
+#include "frontend/ErrorReport.h"
+#include "frontend/Help.h"
 #include "frontend/SystemFile.h"
 #include "win32/ChosenFile.h"
+#include "win32/HelpWindow.h"
+#include "win32/MessageBoxes.h"
 #include "win32/PaneLines.h"
 #include "win32/Resources.h"
 #include "win32/Unit1.h"
@@ -18,6 +22,7 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
 #include <oleacc.h>
 #include <shlobj.h>
 
@@ -333,7 +338,9 @@ std::vector<std::string> MenuItems(bool steps, bool exact)
             "Salvar a transcri\u00e7\u00e3o...\tCtrl+S",
             "-",
             check(steps, StepsItem),
-            check(exact, ExactItem)};
+            check(exact, ExactItem),
+            "-",
+            "Ajuda\tF1"};
 }
 
 TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndTurnsTheViewsOnAndOff)
@@ -350,18 +357,19 @@ TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndTurnsTheViewsOnAndOff)
     EXPECT_FALSE(form.RunOptions.showSteps);
     EXPECT_FALSE(form.RunOptions.compareExact);
 
-    // Each item flips its own view only, and shows it checked while on.
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(false, false));
+    // Each item flips its own view only, and shows it checked while on
+    // (Up from none: "Ajuda", then the comparison, then the steps).
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -3).items, MenuItems(false, false));
     EXPECT_TRUE(form.RunOptions.showSteps);
     EXPECT_FALSE(form.RunOptions.compareExact);
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, MenuItems(true, false));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(true, false));
     EXPECT_TRUE(form.RunOptions.showSteps);
     EXPECT_TRUE(form.RunOptions.compareExact);
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(true, true));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -3).items, MenuItems(true, true));
     EXPECT_FALSE(form.RunOptions.showSteps);
     EXPECT_TRUE(form.RunOptions.compareExact);
     EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items, MenuItems(false, true));
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, MenuItems(false, true));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(false, true));
     EXPECT_FALSE(form.RunOptions.compareExact);
 
     // "Selecionar tudo", then "Copiar" (the first item, enabled once there is a selection).
@@ -398,6 +406,7 @@ struct TPromptScript {
     std::vector<std::wstring> files;
     std::size_t nextFile = 0;
     std::vector<std::string> fileDialogs; // the name box's text as each dialog opened
+    std::vector<std::string> fileFolders; // and the folder it showed
     // Called as each prompt opens, before it is answered: its number from 0.
     std::function<void(std::size_t)> atPrompt;
     std::size_t prompts = 0;
@@ -430,6 +439,9 @@ void CALLBACK AnswerPrompt(HWND, UINT, UINT_PTR, DWORD)
         return;
     if (HWND name = FileNameBox(dialog)) {
         script->fileDialogs.push_back(Text(name));
+        wchar_t folder[MAX_PATH] = {};
+        SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+        script->fileFolders.push_back(Utf8(folder));
         const std::size_t k = script->nextFile++;
         if (k >= script->files.size() || script->files[k].empty()) {
             SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -540,7 +552,7 @@ TEST_F(Win32WindowTest, TheExactSectionFollowsTheRunsLines)
 {
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
     SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    OpenPaneMenu(form.Memo1, -1, -1);
+    OpenPaneMenu(form.Memo1, -1, -2);
     ASSERT_TRUE(form.RunOptions.compareExact);
     TPromptScript answers{TwoByTwo};
     AnswerRun(form, answers);
@@ -550,7 +562,7 @@ TEST_F(Win32WindowTest, TheExactSectionFollowsTheRunsLines)
     EXPECT_EQ(Text(form.Memo1), run + "\r\n" + Joined(TwoByTwoSection));
 
     // Off again, the next run has no section.
-    OpenPaneMenu(form.Memo1, -1, -1);
+    OpenPaneMenu(form.Memo1, -1, -2);
     form.Button1Click();
     TPromptScript again{TwoByTwo};
     AnswerRun(form, again);
@@ -985,6 +997,93 @@ TEST_F(Win32WindowTest, TheTranscriptSavedReadsBackByteForByte)
     Answered(bare, [&] { form.MenuItem4Click(); });
     EXPECT_EQ(ReadBytes(folder / L"transcricao.txt"), "");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"gauss.txt", "transcricao.txt"}));
+}
+
+// After a file was opened (here as a drop opens it, so that no dialog of
+// Windows' own has been in its folder), the save dialog starts in its folder
+// with gauss.txt in its name box, and the open dialog there too.
+TEST_F(Win32WindowTest, TheDialogsStartInTheFolderOfTheLastFile)
+{
+    TFolder folder;
+    const std::wstring systems = folder / L"sistemas";
+    CreateDirectoryW(systems.c_str(), nullptr);
+    ASSERT_TRUE(WriteBytes(systems + L"\\sistema.txt", "1\n2\n3\n"));
+    TPromptScript opened{std::vector<std::string>{}};
+    Answered(opened, [&] { EXPECT_NO_THROW(form.OpenSystemFile(systems + L"\\sistema.txt")); });
+    EXPECT_EQ(Text(form.Memo1), TypedRun(form, {"1", "2", "3"}));
+    TPromptScript seen{std::vector<std::string>{}};
+    Answered(seen, [&] {
+        form.MenuItem4Click();
+        form.MenuItem3Click();
+    });
+    EXPECT_EQ(seen.fileDialogs, (std::vector<std::string>{"gauss.txt", ""}));
+    EXPECT_EQ(seen.fileFolders, (std::vector<std::string>{Utf8(systems), Utf8(systems)}));
+}
+
+// An answer too long for a box, from a file: the box quotes its first 300
+// characters and "…"; the pane stays as it was.
+TEST_F(Win32WindowTest, ALongAnswersBoxQuotesItsFirst300Characters)
+{
+    TFolder folder;
+    std::string twoByte;
+    for (int k = 0; k < 301; ++k)
+        twoByte += "\u00e9";
+    for (const std::string& answer : {twoByte, std::string(MaxSystemFileBytes, '1')}) {
+        SCOPED_TRACE(answer.size());
+        ASSERT_TRUE(WriteBytes(folder / L"longo.txt", answer));
+        SetWindowTextW(form.Memo1, L"antes");
+        TPromptScript refused{std::vector<std::string>{}};
+        Answered(refused, [&] { HandleEvent(form.Handle, [&] { form.OpenSystemFile(folder / L"longo.txt"); }); });
+        ASSERT_EQ(refused.boxes.size(), 1u);
+        EXPECT_EQ(refused.boxes.front(), "''" + BoxedAnswer(answer) + "'' is not a valid integer value.");
+        EXPECT_EQ(Text(form.Memo1), "antes");
+    }
+}
+
+// F1 wherever the focus is in the form, or "Ajuda" last in the pane's menu,
+// shows the help in a window of its own over the form: the shared text,
+// read-only, with the focus, its caret moved by the keys; Esc, through the
+// program's message loop, hides it, and the next time the same window shows.
+TEST_F(Win32WindowTest, F1AndTheMenusLastItemShowTheHelp)
+{
+    const std::wstring expected = Utf16(HelpPlainText("\r\n"));
+    HWND first = nullptr;
+    for (const char* way : {"F1 in the pane", "F1 on a button", "the menu's last item"}) {
+        SCOPED_TRACE(way);
+        if (way[0] == 't') {
+            EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -1).items, MenuItems(false, false));
+        } else {
+            HWND at = way[8] == 'p' ? form.Memo1 : form.Button2;
+            SetFocus(at);
+            MSG key{at, WM_KEYDOWN, VK_F1, 1, 0, {}};
+            EXPECT_TRUE(form.PreTranslate(key));
+        }
+        HWND help = form.HelpWindow();
+        ASSERT_TRUE(help && IsWindowVisible(help));
+        if (!first)
+            first = help;
+        EXPECT_EQ(help, first);
+        EXPECT_EQ(GetWindow(help, GW_OWNER), form.Handle);
+        EXPECT_EQ(WindowText(help), L"Ajuda");
+        HWND text = HelpText(help);
+        EXPECT_EQ(WindowText(text), expected);
+        EXPECT_TRUE(GetWindowLongW(text, GWL_STYLE) & ES_READONLY);
+        EXPECT_EQ(GetFocus(), text);
+        SendMessageW(text, EM_SETSEL, 0, 0);
+        SendMessageW(text, WM_KEYDOWN, VK_DOWN, 0);
+        EXPECT_EQ(SendMessageW(text, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 1);
+        SendMessageW(text, WM_CHAR, 'x', 0);
+        EXPECT_EQ(WindowText(text), expected);
+        PostMessageW(text, WM_KEYDOWN, VK_ESCAPE, 0);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            if (!form.PreTranslate(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        EXPECT_FALSE(IsWindowVisible(help));
+    }
+    EXPECT_EQ(Text(form.Memo1), "");
 }
 
 // Rows as long as an order-50 step view's: the pane takes more than a turn

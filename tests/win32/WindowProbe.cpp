@@ -17,6 +17,7 @@
 //   window_probe nomenu               waits until no context menu is open
 // Exit status 0, or 1 with a reason on standard error after 20 s of waiting.
 
+#include "frontend/Help.h"
 #include "win32/Clipboard.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
@@ -183,6 +184,25 @@ int main(int argc, char** argv)
                             5000, &result);
         return 0;
     }
+    if (command == "help" || command == "nohelp") {
+        // The help window up, its text the help's, and the keyboard at that
+        // text; or, for nohelp, no help window shown.
+        const bool wanted = command == "help";
+        HWND help = nullptr;
+        if (!WaitFor([&] {
+                help = FindWindowW(L"TGaussHelp", nullptr);
+                if (!wanted)
+                    return !help || !IsWindowVisible(help);
+                GUITHREADINFO thread{sizeof thread, 0, {}, {}, {}, {}, {}, {}, {}};
+                return help && IsWindowVisible(help) && GetForegroundWindow() == help &&
+                       GetGUIThreadInfo(GetWindowThreadProcessId(help, nullptr), &thread) &&
+                       thread.hwndFocus == GetDlgItem(help, IDC_HELP_TEXT);
+            }))
+            return Fail(wanted ? "no help window with the focus in its text" : "the help window stays open");
+        if (wanted && Utf8(WindowText(GetDlgItem(help, IDC_HELP_TEXT))) != HelpPlainText("\r\n"))
+            return Fail("the help window's text is not the help");
+        return 0;
+    }
     if (command == "menu" || command == "nomenu") {
         const bool wanted = command == "menu";
         // A popup menu's window class.
@@ -193,5 +213,5 @@ int main(int argc, char** argv)
             return Fail(wanted ? "no context menu" : "a context menu stays open");
         return 0;
     }
-    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | filedialog | closed | clipboard FILE | decimal SYMBOL | menu | nomenu");
+    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | filedialog | closed | clipboard FILE | decimal SYMBOL | menu | nomenu | help | nohelp");
 }

@@ -172,6 +172,20 @@ expect_box "a pasted system" "gauss
 console_output "$work/expected" . 2 1 2 3 4 5 6
 expect_pane "a pasted system" "$work/expected"
 
+step "F1 and the pane menu's last item show the help, its text focused; Esc closes it"
+click 200 200
+xdotool key F1
+probe help
+xdotool key Escape
+probe nohelp
+click 200 200
+xdotool key shift+F10
+probe menu
+xdotool key Up Return
+probe help
+xdotool key Escape
+probe nohelp
+
 step "The pane's menu by a right click, the context-menu key and Shift+F10; \"Mostrar as etapas\" on"
 limpar
 probe closed
@@ -186,9 +200,9 @@ xdotool key Escape
 probe nomenu
 xdotool key shift+F10
 probe menu
-# Up from none chosen is the last item, "Comparar com a aritmética exata";
-# "Mostrar as etapas" is the one before it.
-xdotool key Up Up Return
+# Up from none chosen is the last item, "Ajuda"; "Comparar com a aritmética
+# exata" is the one before it and "Mostrar as etapas" the one before that.
+xdotool key Up Up Up Return
 probe nomenu
 singular=(3 1 2 3 4 5 6 7 8 9 1 2 3)
 executar
@@ -239,11 +253,11 @@ limpar
 click 200 200
 xdotool key shift+F10
 probe menu
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 probe nomenu
 xdotool key shift+F10
 probe menu
-xdotool key Up Return
+xdotool key Up Up Return
 probe nomenu
 # Its lines come after the run's, from another thread: the pane is read until
 # it holds them (or for 20 s).
