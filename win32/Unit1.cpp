@@ -5,6 +5,7 @@
 #include "frontend/SystemFile.h"
 #include "frontend/WindowRun.h"
 #include "solver/SolverState.h"
+#include "win32/AccessibleName.h"
 #include "win32/ChosenFile.h"
 #include "win32/FileDialogs.h"
 #include "win32/MessageBoxes.h"
@@ -18,8 +19,6 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <initguid.h>
-#include <oleacc.h>
 
 #include <cmath>
 #include <iterator>
@@ -75,18 +74,6 @@ LRESULT CALLBACK PaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam,
     if (message == WM_NCDESTROY)
         RemoveWindowSubclass(pane, PaneProc, 0);
     return DefSubclassProc(pane, message, wParam, lParam);
-}
-
-// The pane's name for screen readers, as the Qt window gives it.
-void NamePane(HWND pane)
-{
-    IAccPropServices* services = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services))))
-        return;
-    services->SetHwndPropStr(pane, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
-                             L"Transcri\u00e7\u00e3o");
-    services->Release();
 }
 
 // The controls' bounds at 96 pixels per inch.
@@ -244,7 +231,8 @@ void TForm1::CreateControls()
     SendMessageW(Memo1, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(PaneWordBreak));
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
     AddPaneMenu(Memo1, RunOptions);
-    NamePane(Memo1);
+    // The pane's name for screen readers, as the Qt window gives it.
+    SetAccessibleName(Memo1, L"Transcri\u00e7\u00e3o");
     UpdatePaneColours();
 }
 
