@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 std::string TConsoleHost::Prompt(const std::string&, const std::string& label, const std::string& defaultText)
@@ -47,7 +48,9 @@ void TConsoleHost::AppendLine(const std::string& line)
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: gauss-console [--decimal-separator SEP] [--steps] [--exact] [-h | --help] [--version]\n"
+    "usage: gauss-console [--decimal-separator SEP] [--steps] [--exact]\n"
+    "                     [--binary64 | --digits T [--chop]] [--pivoting STRATEGY]\n"
+    "                     [-h | --help] [--version]\n"
     "Solves A.x = b by Gaussian elimination with row interchange, reading one answer\n"
     "a line from standard input (the order, then a[i,j] row by row, then b[i]) and\n"
     "writing the transcript to standard output, one run after another until the\n"
@@ -62,6 +65,17 @@ constexpr std::string_view Usage =
     "  --exact                  after each run's last line, what exact arithmetic\n"
     "                           gives for the system as typed, and the error of\n"
     "                           each computed x\n"
+    "  --binary64               round every quotient, product and difference to\n"
+    "                           binary64, as a C, Python or MATLAB program does,\n"
+    "                           instead of forming each update in x87 extended\n"
+    "  --digits T               round every reading and operation to T significant\n"
+    "                           decimal digits (2 to 15), ties away from zero\n"
+    "  --chop                   with --digits: cut to T digits instead (toward zero)\n"
+    "  --pivoting STRATEGY      pares (each row against the current pivot row, the\n"
+    "                           default), parcial (the largest in the column),\n"
+    "                           escala (the largest relative to its row's largest\n"
+    "                           entry as read), total (the largest of the remaining\n"
+    "                           block, exchanging columns too) or nenhum\n"
     "  -h, --help               show this text (on Windows also /?)\n"
     "  --version                show the program's version\n"
     "Exit status: 0 when the input ended between runs, 1 when a run ended with an\n"
@@ -106,10 +120,44 @@ constexpr bool SlashQuestionMarkIsHelp = true;
 constexpr bool SlashQuestionMarkIsHelp = false;
 #endif
 
+constexpr std::pair<std::string_view, TPivoting> PivotingNames[] = {
+    {"pares", TPivoting::Pairs},       {"parcial", TPivoting::Partial}, {"escala", TPivoting::Scaled},
+    {"total", TPivoting::Complete},    {"nenhum", TPivoting::None},
+};
+
+TPivoting PivotingNamed(std::string_view name)
+{
+    for (const auto& [text, pivoting] : PivotingNames)
+        if (name == text)
+            return pivoting;
+    throw EBadArguments("unknown pivoting strategy '" + std::string(name) +
+                        "': it is one of pares, parcial, escala, total and nenhum");
+}
+
+// 2 to 15 in plain decimal digits; "04" is 4, "+4" and " 4" are not.
+int DigitsNamed(std::string_view text)
+{
+    int digits = 0;
+    const bool allDigits = !text.empty() && text.size() <= 2 &&
+                           text.find_first_not_of("0123456789") == std::string_view::npos;
+    for (const char c : allDigits ? text : std::string_view())
+        digits = digits * 10 + (c - '0');
+    if (!allDigits || digits < MinDecimalDigits || digits > MaxDecimalDigits)
+        throw EBadArguments("the number of digits must be a whole number from 2 to 15, not '" + std::string(text) + "'");
+    return digits;
+}
+
 // In order; the first --help, -h or --version decides, whatever follows it.
 TCommand ParseArguments(const std::vector<std::string>& arguments, const std::string& localeSeparator)
 {
     TCommand command{TCommand::TAction::Run, localeSeparator, {}};
+    // The arithmetic's and the pivoting's options, each at most once.
+    bool binary64 = false, digits = false, chop = false, pivoting = false;
+    const auto once = [](bool& seen, std::string_view option) {
+        if (seen)
+            throw EBadArguments("option '" + std::string(option) + "' is given twice");
+        seen = true;
+    };
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string_view arg = arguments[k];
         if (arg == "--help" || arg == "-h" || (SlashQuestionMarkIsHelp && arg == "/?"))
@@ -120,19 +168,51 @@ TCommand ParseArguments(const std::vector<std::string>& arguments, const std::st
             (arg == "--steps" ? command.options.showSteps : command.options.compareExact) = true;
             continue;
         }
+        if (arg == "--binary64" || arg == "--chop") {
+            once(arg == "--binary64" ? binary64 : chop, arg);
+            continue;
+        }
+        // An option with a value, as "--name value" or "--name=value".
+        const auto valueOf = [&](std::string_view name, std::string_view& value) {
+            if (arg == name) {
+                if (k + 1 == arguments.size())
+                    throw EBadArguments("option '" + std::string(name) + "' needs a value");
+                value = arguments[++k];
+                return true;
+            }
+            if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+                value = arg.substr(name.size() + 1);
+                return true;
+            }
+            return false;
+        };
         std::string_view value;
-        if (arg == "--decimal-separator") {
-            if (k + 1 == arguments.size())
-                throw EBadArguments("option '--decimal-separator' needs a value");
-            value = arguments[++k];
-        } else if (arg.starts_with("--decimal-separator="))
-            value = arg.substr(arg.find('=') + 1);
-        else
+        if (valueOf("--digits", value)) {
+            once(digits, "--digits");
+            command.options.arithmetic.digits = DigitsNamed(value);
+            continue;
+        }
+        if (valueOf("--pivoting", value)) {
+            once(pivoting, "--pivoting");
+            command.options.pivoting = PivotingNamed(value);
+            continue;
+        }
+        if (!valueOf("--decimal-separator", value))
             throw EBadArguments("unexpected argument '" + std::string(arg) + "'");
         if (!IsUsableSeparator(value))
             throw EBadArguments("the decimal separator must be one character other than a digit, a sign, "
                                 "\"E\", \"e\" or a blank");
         command.separator = value;
+    }
+    if (binary64 && digits)
+        throw EBadArguments("options '--binary64' and '--digits' choose two arithmetics: give one of them");
+    if (chop && !digits)
+        throw EBadArguments("option '--chop' needs '--digits'");
+    if (binary64)
+        command.options.arithmetic.kind = TArithmeticKind::Binary64;
+    if (digits) {
+        command.options.arithmetic.kind = TArithmeticKind::Decimal;
+        command.options.arithmetic.chop = chop;
     }
     return command;
 }

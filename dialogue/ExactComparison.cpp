@@ -23,32 +23,19 @@ std::string XName(int i, const char* after)
     return name;
 }
 
-// computed - num / den, exactly, as a fraction over den times a power of two.
-std::string ErrorText(double computed, const TExactInteger& num, const TExactInteger& den, std::string_view sep)
+// computed - num / den, exactly, over den (times a power of ten when
+// computed has a fraction).
+std::string ErrorText(const TExactDecimal& computed, const TExactInteger& num, const TExactInteger& den,
+                      std::string_view sep)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(computed, &exponent);
-    // The 53 significant bits as an integer: computed = m · 2^(exponent - 53).
-    const TExactInteger m(static_cast<std::int64_t>(std::ldexp(fraction, 53)));
-    const int shift = exponent - 53;
-    if (shift >= 0)
-        return ExactText((m << shift) * den - num, den, sep);
-    return ExactText(m * den - (num << -shift), den << -shift, sep);
+    const auto ten = [](std::int64_t k) -> TExactInteger { return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k)); };
+    if (computed.exponent >= 0)
+        return ExactText(computed.digits * ten(computed.exponent) * den - num, den, sep);
+    const TExactInteger scale = ten(-computed.exponent);
+    return ExactText(computed.digits * den - num * scale, den * scale, sep);
 }
 
 } // namespace
-
-TRunResult RunResultOf(const TSolverState& s)
-{
-    TRunResult run;
-    if (s.ZeroPivotCount != 0) {
-        run.kind = s.VerdictCode == 2 ? TExactKind::Incompatible : TExactKind::Indeterminate;
-        return run;
-    }
-    for (int i = 1; i <= s.n; ++i)
-        run.x.push_back(s.x[i]);
-    return run;
-}
 
 std::vector<std::string> ExactComparisonLines(const TRunResult& run, const TExactOutcome& exact,
                                               std::string_view sep)

@@ -16,7 +16,6 @@
 // nearest the exact value, in RealText.
 
 #include "solver/ExactSolver.h"
-#include "solver/SolverState.h"
 
 #include <functional>
 #include <optional>
@@ -24,12 +23,12 @@
 #include <string_view>
 #include <vector>
 
-// How the run ended, as it printed it: its verdict, or the binary64 x it shows.
+// How the run ended, as it printed it: its verdict, or the x it holds, each
+// exactly (a binary64, or a t-digit decimal), by the unknown's index.
 struct TRunResult {
     TExactKind kind = TExactKind::Solution;
-    std::vector<double> x; // x[1..n] for a solution
+    std::vector<TExactDecimal> x; // x[1..n] for a solution
 };
-TRunResult RunResultOf(const TSolverState& s);
 
 // The typed entries of one run, as exact decimals, a row by row then b.
 struct TTypedSystem {

@@ -3,6 +3,7 @@
 // text. sep is the decimal separator, one character (UTF-8), chosen by the front
 // end; no digit grouping is ever read or written.
 
+#include "solver/Decimal.h"
 #include "solver/Extended.h"
 
 #include <cstddef>
@@ -27,6 +28,15 @@ void AppendIntegerText(std::string& out, std::int32_t value);
 std::string RealText(double value, std::string_view sep);
 // The same text appended to out.
 void AppendRealText(std::string& out, double value, std::string_view sep);
+
+// The text of a t-digit decimal value (solver/Decimal.h): RealText's layout
+// for its t digits with their trailing zeros kept, the exponent form from
+// E > t (not 15) or E < -3; zero is "0". At t = 4 with sep ",":
+//   12.5 -> "12,50"   0.9994 -> "0,9994"   10 -> "10,00"   1 -> "1,000"
+//   1688 -> "1688"    0.004 -> "0,004000"  -0.0002 -> "-0,0002000"
+//   5e-5 -> "5,000E-5"; and 12345678 at t = 3 -> "1,23E7".
+void AppendDecimalText(std::string& out, TDecimal value, int t, std::string_view sep);
+std::string DecimalText(TDecimal value, int t, std::string_view sep);
 
 // The same text written at buffer, which holds RealTextBufferSize bytes, for a
 // sep of at most MaxSeparatorSize bytes (one UTF-8 character); returns the end

@@ -317,3 +317,45 @@ char* WriteRealText(char* out, double value, std::string_view sep)
     std::memcpy(out + whole + s, d + whole, 16);
     return out + n + s;
 }
+std::string DecimalText(TDecimal value, int t, std::string_view sep)
+{
+    std::string out;
+    AppendDecimalText(out, value, t, sep);
+    return out;
+}
+
+void AppendDecimalText(std::string& out, TDecimal value, int t, std::string_view sep)
+{
+    if (value.digits == 0) {
+        out += '0';
+        return;
+    }
+    if (value.digits < 0)
+        out += '-';
+    char d[20];
+    const auto written = std::to_chars(d, d + sizeof d, value.digits < 0 ? -value.digits : value.digits);
+    const std::string_view D(d, static_cast<std::size_t>(written.ptr - d)); // t digits
+    // 0.d1..dt x 10^E.
+    const int E = value.exponent + static_cast<int>(D.size());
+    if (E > t || E < -3) {
+        out += D[0];
+        if (D.size() > 1) {
+            out += sep;
+            out += D.substr(1);
+        }
+        out += 'E';
+        AppendIntegerText(out, E - 1);
+    } else if (E <= 0) {
+        out += '0';
+        out += sep;
+        out.append(static_cast<std::size_t>(-E), '0');
+        out += D;
+    } else {
+        const auto whole = static_cast<std::size_t>(E);
+        out += D.substr(0, whole);
+        if (D.size() > whole) {
+            out += sep;
+            out += D.substr(whole);
+        }
+    }
+}

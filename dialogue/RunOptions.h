@@ -13,7 +13,7 @@ struct TRunOptions {
     // each computed x (dialogue/ExactComparison.h), after the run's last line.
     bool compareExact = false;
     // The arithmetic of every reading and operation of the run.
-    TArithmeticChoice arithmetic;
+    TArithmeticChoice arithmetic = {};
     // How the elimination picks its pivot rows (and columns).
     TPivoting pivoting = TPivoting::Pairs;
 };

@@ -1,11 +1,37 @@
 #include "dialogue/StepLines.h"
 
+#include "dialogue/ArithmeticTexts.h"
 #include "dialogue/NumberText.h"
 
 // Each line is built in the one buffer, cleared and appended to (an assignment
 // of a short literal draws a false -Wrestrict from GCC 12).
 
-void TStepLines::ColumnBegun(const TSolverState&, int k)
+std::string UnknownsOrderLine(const TVectorOf<std::int32_t>& unknown, int n)
+{
+    std::string line = "Ordem das inc\u00f3gnitas:";
+    for (int c = 1; c <= n; ++c) {
+        line += " x[";
+        AppendIntegerText(line, unknown[c]);
+        line += ']';
+    }
+    return line;
+}
+
+template <class TArith>
+void TStepLinesOf<TArith>::ScaleFactors(const TState& s, const TVectorOf<typename TArith::TValue>& scale)
+{
+    line_.clear();
+    line_ += "Fatores de escala: ";
+    for (int i = 1; i <= s.n; ++i) {
+        if (i > 1)
+            line_ += "  ";
+        AppendValueText(arith_, line_, scale[i], sep_);
+    }
+    host_.AppendLine(line_);
+}
+
+template <class TArith>
+void TStepLinesOf<TArith>::ColumnBegun(const TState&, int k)
 {
     anyColumn_ = true;
     line_.clear();
@@ -14,7 +40,8 @@ void TStepLines::ColumnBegun(const TSolverState&, int k)
     host_.AppendLine(line_);
 }
 
-void TStepLines::AppendRow(const TSolverState& s, int i)
+template <class TArith>
+void TStepLinesOf<TArith>::AppendRow(const TState& s, int i)
 {
     line_.clear();
     line_ += "L";
@@ -23,14 +50,27 @@ void TStepLines::AppendRow(const TSolverState& s, int i)
     for (int c = 1; c <= s.n; ++c) {
         if (c > 1)
             line_ += "  ";
-        AppendRealText(line_, s.a(i, c), sep_);
+        AppendValueText(arith_, line_, s.a(i, c), sep_);
     }
     line_ += " | ";
-    AppendRealText(line_, s.b[i], sep_);
+    AppendValueText(arith_, line_, s.b[i], sep_);
     host_.AppendLine(line_);
 }
 
-void TStepLines::RowsExchanged(const TSolverState& s, int k, int r)
+template <class TArith>
+void TStepLinesOf<TArith>::ColumnsExchanged(const TState& s, int k, int q)
+{
+    line_.clear();
+    line_ += "Troca das colunas ";
+    AppendIntegerText(line_, k);
+    line_ += " e ";
+    AppendIntegerText(line_, q);
+    host_.AppendLine(line_);
+    host_.AppendLine(UnknownsOrderLine(s.Unknown, s.n));
+}
+
+template <class TArith>
+void TStepLinesOf<TArith>::RowsExchanged(const TState& s, int k, int r)
 {
     line_.clear();
     line_ += "Troca das linhas ";
@@ -42,7 +82,8 @@ void TStepLines::RowsExchanged(const TSolverState& s, int k, int r)
     AppendRow(s, r);
 }
 
-void TStepLines::PivotZero(const TSolverState&, int, int r)
+template <class TArith>
+void TStepLinesOf<TArith>::PivotZero(const TState&, int, int r)
 {
     line_.clear();
     line_ += "Piv\u00f4 nulo: L";
@@ -51,7 +92,8 @@ void TStepLines::PivotZero(const TSolverState&, int, int r)
     host_.AppendLine(line_);
 }
 
-void TStepLines::RowUpdated(const TSolverState& s, int k, int r, TExtended m)
+template <class TArith>
+void TStepLinesOf<TArith>::RowUpdated(const TState& s, int k, int r, typename TArith::TQuotient m)
 {
     line_.clear();
     line_ += "L";
@@ -61,15 +103,18 @@ void TStepLines::RowUpdated(const TSolverState& s, int k, int r, TExtended m)
     line_ += " - m * L";
     AppendIntegerText(line_, k);
     line_ += ", m = ";
-    // |m| <= 1: a row is exchanged into the pivot position when it is larger,
-    // so this rounding cannot overflow.
-    AppendRealText(line_, StoreDouble(m), sep_);
+    AppendQuotientText(arith_, line_, m, sep_);
     host_.AppendLine(line_);
     AppendRow(s, r);
 }
 
-void TStepLines::Finish()
+template <class TArith>
+void TStepLinesOf<TArith>::Finish()
 {
     if (anyColumn_)
         host_.AppendLine("");
 }
+
+template class TStepLinesOf<TX87Arithmetic>;
+template class TStepLinesOf<TBinary64Arithmetic>;
+template class TStepLinesOf<TDecimalArithmetic>;

@@ -13,32 +13,49 @@
 //   Coluna 2
 //   L3 = L3 - m * L2, m = 0.571428571428571
 //   L3: 0  0  0 | 0
-// A row line shows all n columns and b[i] as stored after the step; m is the
-// extended quotient the update used, rounded to binary64 for its text.
+// A row line shows all n columns (by position) and b[i] as stored after the
+// step; m is the quotient the update used, as the arithmetic holds it (in x87
+// extended, rounded to binary64 for its text). Scaled pivoting first shows
+//   Fatores de escala: 3  6  9
+// and complete pivoting, at each column exchange, before its row exchange,
+//   Troca das colunas 1 e 3
+//   Ordem das incógnitas: x[3] x[2] x[1]
 
 #include "dialogue/Host.h"
+#include "solver/Arithmetic.h"
 #include "solver/EliminationObserver.h"
 
 #include <string>
 #include <string_view>
 
-class TStepLines : public TEliminationObserver {
-public:
-    TStepLines(THost& host, std::string_view sep) : host_(host), sep_(sep) {}
+// "Ordem das incógnitas: x[3] x[1] x[2]": the unknown of each column 1..n.
+std::string UnknownsOrderLine(const TVectorOf<std::int32_t>& unknown, int n);
 
-    void ColumnBegun(const TSolverState& s, int k) override;
-    void RowsExchanged(const TSolverState& s, int k, int r) override;
-    void PivotZero(const TSolverState& s, int k, int r) override;
-    void RowUpdated(const TSolverState& s, int k, int r, TExtended m) override;
+template <class TArith>
+class TStepLinesOf : public TEliminationObserverOf<TArith> {
+public:
+    using TState = typename TEliminationObserverOf<TArith>::TState;
+
+    TStepLinesOf(THost& host, std::string_view sep, const TArith& arith = {}) : host_(host), sep_(sep), arith_(arith) {}
+
+    void ScaleFactors(const TState& s, const TVectorOf<typename TArith::TValue>& scale) override;
+    void ColumnBegun(const TState& s, int k) override;
+    void ColumnsExchanged(const TState& s, int k, int q) override;
+    void RowsExchanged(const TState& s, int k, int r) override;
+    void PivotZero(const TState& s, int k, int r) override;
+    void RowUpdated(const TState& s, int k, int r, typename TArith::TQuotient m) override;
 
     // The empty line after the last column, when there was one (order 2 and up).
     void Finish();
 
 private:
-    void AppendRow(const TSolverState& s, int i);
+    void AppendRow(const TState& s, int i);
 
     THost& host_;
     std::string_view sep_;
+    TArith arith_;
     bool anyColumn_ = false;
     std::string line_;
 };
+
+using TStepLines = TStepLinesOf<TX87Arithmetic>;

@@ -3,6 +3,7 @@
 
 #include "dialogue/ExactText.h"
 #include "frontend/BackgroundComparison.h"
+#include "solver/Decimal.h"
 #include "solver/Extended.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 TExactComparison Halving()
 {
     TExactComparison comparison{{}, {1, {ExactDecimalFromText("2", ".")}, {ExactDecimalFromText("1", ".")}}, "."};
-    comparison.run.x = {0.5};
+    comparison.run.x = {ExactOf(0.5)};
     return comparison;
 }
 
@@ -36,7 +37,7 @@ TExactComparison Slow()
         comparison.typed.a.push_back(entry());
     for (int k = 0; k < 50; ++k)
         comparison.typed.b.push_back(entry());
-    comparison.run.x.assign(50, 0.0);
+    comparison.run.x.assign(50, ExactOf(0.0));
     return comparison;
 }
 

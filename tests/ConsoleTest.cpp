@@ -250,6 +250,28 @@ TEST_F(ConsoleTest, Arguments)
         {{"--decimal-separator", "\xd9"}, 2, "", badSeparator},
         {{"--decimal-separator", "\xc0\xae"}, 2, "", badSeparator},
         {{"--decimal-separator", "\xed\xa0\x80"}, 2, "", badSeparator},
+
+        // The arithmetic and the pivoting: each at most once, one arithmetic,
+        // --chop only with --digits, the digits 2 to 15.
+        {{"--digits"}, 2, "", bad("option '--digits' needs a value")},
+        {{"--pivoting"}, 2, "", bad("option '--pivoting' needs a value")},
+        {{"--digits", "1"}, 2, "", bad("the number of digits must be a whole number from 2 to 15, not '1'")},
+        {{"--digits=16"}, 2, "", bad("the number of digits must be a whole number from 2 to 15, not '16'")},
+        {{"--digits", "+4"}, 2, "", bad("the number of digits must be a whole number from 2 to 15, not '+4'")},
+        {{"--digits", ""}, 2, "", bad("the number of digits must be a whole number from 2 to 15, not ''")},
+        {{"--digits", "4", "--digits", "4"}, 2, "", bad("option '--digits' is given twice")},
+        {{"--binary64", "--binary64"}, 2, "", bad("option '--binary64' is given twice")},
+        {{"--chop", "--digits=4", "--chop"}, 2, "", bad("option '--chop' is given twice")},
+        {{"--pivoting=total", "--pivoting", "total"}, 2, "", bad("option '--pivoting' is given twice")},
+        {{"--binary64", "--digits", "4"}, 2, "",
+         bad("options '--binary64' and '--digits' choose two arithmetics: give one of them")},
+        {{"--chop"}, 2, "", bad("option '--chop' needs '--digits'")},
+        {{"--binary64", "--chop"}, 2, "", bad("option '--chop' needs '--digits'")},
+        {{"--pivoting", "Parcial"}, 2, "",
+         bad("unknown pivoting strategy 'Parcial': it is one of pares, parcial, escala, total and nenhum")},
+        {{"--pivoting="}, 2, "",
+         bad("unknown pivoting strategy '': it is one of pares, parcial, escala, total and nenhum")},
+        {{"--digitsx"}, 2, "", bad("unexpected argument '--digitsx'")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(Joined(c.args));
@@ -350,6 +372,31 @@ std::string Flattened(const std::string& text)
     return flat;
 }
 
+// The arithmetic and the pivoting as options, in either spelling; every run of
+// the input has them, and the defaults named change nothing.
+TEST_F(ConsoleTest, ArithmeticAndPivotingOnRequest)
+{
+    const std::string exercise = "2\n0,004\n15,73\n0,423\n-24,72\n15,77\n-20,49\n";
+    const auto ending = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--decimal-separator", ","});
+        const TResult r = Run(exercise + exercise, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string run = r.out.substr(r.out.size() / 2);
+        EXPECT_EQ(r.out, run + run);
+        return run.substr(run.rfind("\nx[1]") + 1);
+    };
+    EXPECT_EQ(ending({"--digits", "4", "--pivoting", "nenhum"}), "x[1]= 12,50\nx[2]= 0,9994\n");
+    EXPECT_EQ(ending({"--pivoting=parcial", "--digits=4"}), "x[1]= 10,00\nx[2]= 1,000\n");
+    EXPECT_EQ(ending({"--digits", "04", "--chop", "--pivoting", "nenhum"}), "x[1]= 10,00\nx[2]= 1,000\n");
+    const std::string plain = Run(exercise, {"--decimal-separator", ","}).out;
+    EXPECT_EQ(Run(exercise, {"--decimal-separator", ",", "--pivoting", "pares"}).out, plain);
+    const std::string binary64 = Run(exercise, {"--decimal-separator", ",", "--binary64", "--pivoting", "total"}).out;
+    EXPECT_EQ(binary64.substr(0, binary64.find('\n', binary64.find('\n') + 1) + 1),
+              "Aritm\u00e9tica: binary64 em cada opera\u00e7\u00e3o.\nPivoteamento: total.\n");
+    for (const char* strategy : {"escala", "total", "nenhum"})
+        EXPECT_EQ(Run(exercise, {"--pivoting", strategy}).status, 1) << strategy; // 0,004 under "."
+}
+
 // What a script needs to know, in the usage and in the man page.
 TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
 {
@@ -358,7 +405,9 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
                                       "from a file or a pipe a Ctrl+Z byte is a character"};
     const std::string help = Flattened(Run("", {"--help"}).out);
     for (const char* phrase : {"0 when the input ended", "1 when a run ended with an", "2 for bad arguments",
-                               "3 when the input could", "-h, --help", "--steps", "--exact"})
+                               "3 when the input could", "-h, --help", "--steps", "--exact", "--binary64",
+                               "--digits T", "--chop", "--pivoting STRATEGY", "pares", "parcial", "escala",
+                               "total", "nenhum"})
         EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
     const std::string man = Flattened(ReadFile(GAUSS_MAN_PAGE));
     ASSERT_FALSE(man.empty()) << GAUSS_MAN_PAGE;
@@ -368,6 +417,9 @@ TEST_F(ConsoleTest, HelpAndManPageTellWhatAScriptNeeds)
     }
     EXPECT_NE(man.find(".B \\-\\-steps"), std::string::npos) << "man page: --steps";
     EXPECT_NE(man.find(".B \\-\\-exact"), std::string::npos) << "man page: --exact";
+    for (const char* option : {".B \\-\\-binary64", ".BI \\-\\-digits \" \" T", ".B \\-\\-chop",
+                               ".BI \\-\\-pivoting \" \" STRATEGY"})
+        EXPECT_NE(man.find(option), std::string::npos) << "man page: " << option;
 }
 
 // Ctrl+D at a prompt on a real terminal: the shell's next prompt starts a line

@@ -3,6 +3,7 @@
 // changed the outcome.
 
 #include "dialogue/ExactComparison.h"
+#include "solver/Decimal.h"
 #include "dialogue/ExactText.h"
 #include "dialogue/NumberText.h"
 #include "dialogue/RunDialogue.h"
@@ -183,7 +184,7 @@ TEST_F(ExactComparisonTest, EarlierRunsPlayNoPart)
 TEST_F(ExactComparisonTest, StopsWhenAsked)
 {
     TExactComparison comparison{{}, {1, {ExactDecimalFromText("2", ".")}, {ExactDecimalFromText("1", ".")}}, "."};
-    comparison.run.x = {0.5};
+    comparison.run.x = {ExactOf(0.5)};
     EXPECT_EQ(ExactComparisonLines(comparison, [] { return false; }), std::nullopt);
     int asked = 0;
     EXPECT_EQ(ExactComparisonLines(comparison, [&] { return ++asked < 100; })->back(), "x[1]: 0");

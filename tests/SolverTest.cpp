@@ -137,17 +137,17 @@ TEST_F(SolverTest, EliminateForwardReferenceValues)
 class TStepRecord : public TEliminationObserver {
 public:
     std::vector<std::string> steps;
-    void ColumnBegun(const TSolverState&, int k) override { steps.push_back("column " + std::to_string(k)); }
-    void RowsExchanged(const TSolverState& s, int k, int r) override
+    void ColumnBegun(const TState&, int k) override { steps.push_back("column " + std::to_string(k)); }
+    void RowsExchanged(const TState& s, int k, int r) override
     {
         steps.push_back("exchange " + std::to_string(k) + " " + std::to_string(r) + " pivot " +
                         std::to_string(s.a(k, k)));
     }
-    void PivotZero(const TSolverState&, int k, int r) override
+    void PivotZero(const TState&, int k, int r) override
     {
         steps.push_back("zero " + std::to_string(k) + " " + std::to_string(r));
     }
-    void RowUpdated(const TSolverState& s, int k, int r, TExtended m) override
+    void RowUpdated(const TState& s, int k, int r, TExtended m) override
     {
         steps.push_back("update " + std::to_string(k) + " " + std::to_string(r) + " m " +
                         std::to_string(RoundToBinary64(m)) + " lead " + std::to_string(s.a(r, k)));
