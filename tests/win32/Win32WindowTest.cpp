@@ -831,6 +831,69 @@ TEST_F(Win32WindowTest, KeysTurnTheEliminationOptionsAsWindowsUsersExpect)
     EXPECT_EQ(form.RunOptions.arithmetic, (TArithmeticChoice{TArithmeticKind::Decimal, 3, true}));
 }
 
+// A course's exercise: in four-digit rounding, without pivoting x1 = 12,5 and
+// x2 = 0,9994; with partial pivoting x1 = 10 and x2 = 1.
+const std::vector<std::string> Exercise = {"2", "0,004", "15,73", "0,423", "-24,72", "15,77", "-20,49"};
+const std::vector<std::string> ExerciseEchoes = {"a[1,1]= 0,004000", "a[1,2]= 15,73", "a[2,1]= 0,4230",
+                                                 "a[2,2]= -24,72",   "b[1]= 15,77",    "b[2]= -20,49"};
+
+std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
+// The choice holds from the next run on: one made while a run asks (which a
+// user cannot, the form taking no input then) leaves that run as it started.
+TEST_F(Win32WindowTest, TheEliminationOptionsChosenReachTheNextRun)
+{
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+    SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    TPromptScript first{Exercise};
+    first.atPrompt = [&](std::size_t prompt) {
+        if (prompt != 0)
+            return;
+        script = nullptr; // the run's prompt waits meanwhile
+        ChooseOptions(form, [](HWND dialog) {
+            for (const int key : {VK_DOWN, VK_DOWN, VK_TAB, VK_TAB, VK_TAB, VK_UP})
+                Press(dialog, key);
+            EXPECT_EQ(Shown(dialog), "decimal 4 rounding nenhum @nenhum");
+            Press(dialog, VK_RETURN);
+        });
+        script = &first;
+    };
+    AnswerRun(form, first);
+    EXPECT_EQ(Text(form.Memo1), Joined({"A ordem da matriz A: \u00e9 2", "a[1,1]= 0,004", "a[1,2]= 15,73",
+                                        "a[2,1]= 0,423", "a[2,2]= -24,72", "b[1]= 15,77", "b[2]= -20,49",
+                                        "a[1,1]= 0,423", "a[1,2]= -24,72", "  ", "a[2,1]= 0",
+                                        "a[2,2]= 15,9637588652482", "  ", "", "b[1]= -20,49",
+                                        "b[2]= 15,9637588652482", "", "x[1]= 10", "x[2]= 1"}));
+    const std::vector<std::string> fourDigits = {"Aritm\u00e9tica: 4 algarismos significativos, com arredondamento."};
+    form.Button1Click();
+    TPromptScript second{Exercise};
+    AnswerRun(form, second);
+    EXPECT_EQ(Text(form.Memo1),
+              Joined(Lines({fourDigits, {"Pivoteamento: nenhum.", "A ordem da matriz A: \u00e9 2"}, ExerciseEchoes,
+                            {"a[1,1]= 0,004000", "a[1,2]= 15,73", "  ", "a[2,1]= -0,0002000", "a[2,2]= -1689", "  ",
+                             "", "b[1]= 15,77", "b[2]= -1688", "", "x[1]= 12,50", "x[2]= 0,9994"}})));
+
+    ChooseOptions(form, [](HWND dialog) {
+        for (const int key : {VK_TAB, VK_TAB, VK_TAB, VK_DOWN, VK_DOWN})
+            Press(dialog, key);
+        EXPECT_EQ(Shown(dialog), "decimal 4 rounding parcial @parcial");
+        Press(dialog, VK_RETURN);
+    });
+    form.Button1Click();
+    TPromptScript third{Exercise};
+    AnswerRun(form, third);
+    EXPECT_EQ(Text(form.Memo1),
+              Joined(Lines({fourDigits, {"Pivoteamento: parcial.", "A ordem da matriz A: \u00e9 2"}, ExerciseEchoes,
+                            {"a[1,1]= 0,4230", "a[1,2]= -24,72", "  ", "a[2,1]= 0", "a[2,2]= 15,96", "  ", "",
+                             "b[1]= -20,49", "b[2]= 15,96", "", "x[1]= 10,00", "x[2]= 1,000"}})));
+}
+
 // t stays in MinDecimalDigits..MaxDecimalDigits: the arrows stop at its ends,
 // and a t typed beyond them is the nearer end once the box is left or OK is
 // pressed; an empty box keeps the t the dialog opened with.
