@@ -32,6 +32,8 @@ constexpr TControlText ControlTexts[] = {
 constexpr int DecimalControls[] = {IDC_DIGITS_LABEL, IDC_DIGITS_EDIT, IDC_DIGITS_SPIN, IDC_ROUNDING, IDC_CHOPPING};
 
 // The buttons of a group are in the enumeration's order.
+static_assert(IDC_DECIMAL - IDC_X87 == static_cast<int>(TArithmeticKind::Decimal));
+static_assert(IDC_NO_PIVOTING - IDC_PAIRS == static_cast<int>(TPivoting::None));
 int ButtonOf(TArithmeticKind kind) { return IDC_X87 + static_cast<int>(kind); }
 int ButtonOf(TPivoting pivoting) { return IDC_PAIRS + static_cast<int>(pivoting); }
 
