@@ -235,6 +235,43 @@ void Solve(benchmark::State& state)
 }
 BENCHMARK(Solve)->Name("EliminateForward+BackSubstitute")->Arg(10)->Arg(50);
 
+// The same solve in the other arithmetics, pairwise as the program's: binary64
+// in every operation, and 15 decimal digits (the bench system's binary64
+// entries rounded to them once).
+void SolveInBinary64(benchmark::State& state)
+{
+    const TSolverState system = WellConditioned(static_cast<int>(state.range(0)));
+    TSolverStateOf<double> s;
+    const TBinary64Arithmetic arith;
+    for (auto _ : state) {
+        s = system;
+        EliminateForward(s, arith, TPivoting::Pairs);
+        BackSubstituteOnly(s, arith);
+        benchmark::DoNotOptimize(s.x[1]);
+    }
+}
+BENCHMARK(SolveInBinary64)->Name("solve in binary64")->Arg(50);
+
+void SolveInDecimal(benchmark::State& state)
+{
+    const TSolverState binary = WellConditioned(static_cast<int>(state.range(0)));
+    const TDecimalArithmetic arith{TDecimalFormat(15, false)};
+    TSolverStateOf<TDecimal> system, s;
+    system.n = binary.n;
+    for (int i = 1; i <= binary.n; ++i) {
+        for (int j = 1; j <= binary.n; ++j)
+            system.a(i, j) = arith.format.FromExact(ExactOf(binary.a(i, j)));
+        system.b[i] = arith.format.FromExact(ExactOf(binary.b[i]));
+    }
+    for (auto _ : state) {
+        s = system;
+        EliminateForward(s, arith, TPivoting::Pairs);
+        BackSubstituteOnly(s, arith);
+        benchmark::DoNotOptimize(s.x[1]);
+    }
+}
+BENCHMARK(SolveInDecimal)->Name("solve in 15 decimal digits")->Arg(50);
+
 // The same pairwise interchange and updates in plain binary64, with the same
 // closing lines, on the same system.
 void SolvePlain(benchmark::State& state)
@@ -359,6 +396,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, std::string>> pairs = {
         {"EliminateForward+BackSubstitute/10", "plain binary64 solve/10"},
         {"EliminateForward+BackSubstitute/50", "plain binary64 solve/50"},
+        {"solve in binary64/50", "EliminateForward+BackSubstitute/50"},
+        {"solve in 15 decimal digits/50", "EliminateForward+BackSubstitute/50"},
         {"RunDialogue order 50 (scripted host)", "from_chars+to_chars, same answers and lines"},
         {"RunDialogue order 50 (scripted host)", "strtod+snprintf, same answers and lines"},
     };

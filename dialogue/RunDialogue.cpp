@@ -96,7 +96,9 @@ template <class TArith>
 void Run(TSolverState& whole, TSolverStateOf<typename TArith::TValue>& s, const TArith& arith, std::int32_t n,
          THost& host, std::string_view sep, const TRunOptions& options)
 {
-    s.n = n;
+    // The order and the outcome are also where a front end reads them, in
+    // whichever arithmetic the run computes.
+    whole.n = s.n = n;
     // "<name>= <value>" from a line that already holds the name.
     const auto echo = [&](std::string& line, const typename TArith::TValue& value) {
         line += "= ";
@@ -164,6 +166,8 @@ void Run(TSolverState& whole, TSolverStateOf<typename TArith::TValue>& s, const 
 
     TakeOverX(whole, arith, options.arithmetic);
     BackSubstituteOnly(s, arith);
+    whole.ZeroPivotCount = s.ZeroPivotCount;
+    whole.VerdictCode = s.VerdictCode;
     THostTranscript transcript(host, sep);
     AppendClosingLines(n, s.ZeroPivotCount, s.VerdictCode, transcript, [&](int i) {
         line.clear();

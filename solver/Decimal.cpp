@@ -1,6 +1,5 @@
 #include "solver/Decimal.h"
 
-#include "solver/Extended.h" // RaiseOverflow
 #include "solver/NearestDouble.h"
 
 #include <array>
@@ -34,64 +33,26 @@ int DigitCount(TWide v)
     return v >= PowerOfTen(guess) ? guess + 1 : guess;
 }
 
-// The range, at the digit of 10^308 and of 10^-308: the largest binary64 is
-// 1.7976931348623157081...E308, the smallest normal 2.2250738585072013830...E-308.
-// A t-digit magnitude widened to 17 digits is compared with their first 17,
-// which decides exactly: no t <= 15 digit value equals either.
-constexpr std::int64_t AboveLargest17 = 17976931348623158;  // first 17-digit integer above 10^-291 × largest
-constexpr std::int64_t BelowSmallest17 = 22250738585072014; // first 17-digit integer above 10^324 × smallest normal
-
 } // namespace
 
 TDecimalFormat::TDecimalFormat(int t, bool chop) : t_(t), chop_(chop)
 {
     if (t < 1 || t > 15)
         throw std::invalid_argument("decimal digits " + std::to_string(t) + " outside 1..15");
-    unit_ = static_cast<std::int64_t>(PowerOfTen(t - 1));
 }
+
+using namespace DecimalRounding;
 
 TDecimal TDecimalFormat::Round(bool negative, TWide magnitude, std::int64_t exponent) const
 {
-    if (magnitude == 0)
-        return {};
-    const int length = DigitCount(magnitude);
-    std::uint64_t kept = 0;
-    if (length <= t_) {
-        kept = static_cast<std::uint64_t>(magnitude * PowerOfTen(t_ - length));
-        exponent -= t_ - length;
-    } else {
-        // The first dropped digit alone decides: half and above round away
-        // from zero, and below half nothing past it could lift it to half.
-        const int dropped = length - t_;
-        const TWide scale = PowerOfTen(dropped);
-        kept = static_cast<std::uint64_t>(magnitude / scale);
-        const TWide rest = magnitude - kept * scale;
-        if (!chop_ && rest >= 5 * PowerOfTen(dropped - 1))
-            ++kept;
-        exponent += dropped;
-        if (kept == static_cast<std::uint64_t>(PowerOfTen(t_))) { // 9.99.. rounded up to 10.0..
-            kept /= 10;
-            ++exponent;
-        }
-    }
-    // The leading digit's power of ten, and the magnitude as 17 digits there.
-    const std::int64_t lead = exponent + t_ - 1;
-    const auto wide = static_cast<std::int64_t>(kept * static_cast<std::uint64_t>(PowerOfTen(17 - t_)));
-    if (lead > 308 || (lead == 308 && wide >= AboveLargest17))
-        RaiseOverflow();
-    if (lead < -308 || (lead == -308 && wide < BelowSmallest17))
-        return {};
-    const auto digits = static_cast<std::int64_t>(kept);
-    return {negative ? -digits : digits, static_cast<std::int32_t>(exponent)};
-}
-
-TDecimal TDecimalFormat::Multiply(TDecimal x, TDecimal y) const
-{
-    if (x.digits == 0 || y.digits == 0)
-        return {};
-    // Below 10^30 < 2^100: exact.
-    const TWide product = TWide(std::uint64_t(std::abs(x.digits))) * std::uint64_t(std::abs(y.digits));
-    return Round((x.digits < 0) != (y.digits < 0), product, std::int64_t{x.exponent} + y.exponent);
+    if (magnitude >> 64 == 0) [[likely]]
+        return Round(negative, static_cast<std::uint64_t>(magnitude), exponent);
+    // Twenty digits or more: the kept ones and the rest apart, in 128 bits.
+    const int dropped = DigitCount(magnitude) - t_;
+    const TWide scale = PowerOfTen(dropped);
+    const auto kept = static_cast<std::uint64_t>(magnitude / scale);
+    const TWide rest = magnitude - kept * scale;
+    return Finish(negative, kept, rest >= 5 * PowerOfTen(dropped - 1), exponent + dropped);
 }
 
 TDecimal TDecimalFormat::Divide(TDecimal x, TDecimal y) const
@@ -105,32 +66,6 @@ TDecimal TDecimalFormat::Divide(TDecimal x, TDecimal y) const
     const TWide quotient = numerator / std::uint64_t(std::abs(y.digits));
     return Round((x.digits < 0) != (y.digits < 0), quotient,
                  std::int64_t{x.exponent} - y.exponent - (t_ + 1));
-}
-
-TDecimal TDecimalFormat::Subtract(TDecimal x, TDecimal y) const
-{
-    // Both operands are of this format already.
-    if (y.digits == 0)
-        return x;
-    if (x.digits == 0)
-        return {-y.digits, y.exponent};
-    // Aligned at the lower exponent. When the exponents are further apart
-    // than t + 3 digits, the smaller operand is below 10^-3 of a unit of the
-    // larger one's last digit; any value in that range rounds (and chops) the
-    // same, so it stands in as 1 × 10^(high - 4), and the sum stays in 128 bits.
-    TDecimal high = x, low = {-y.digits, y.exponent};
-    if (high.exponent < low.exponent)
-        std::swap(high, low);
-    std::int64_t gap = std::int64_t{high.exponent} - low.exponent;
-    if (gap > t_ + 3) {
-        low = {low.digits < 0 ? -1 : 1, high.exponent - 4};
-        gap = 4;
-    }
-    // Below 10^15 × 10^18 + 10^15 < 2^127.
-    const auto h = static_cast<TSignedWide>(high.digits) * static_cast<TSignedWide>(PowerOfTen(static_cast<int>(gap)));
-    const TSignedWide sum = h + low.digits;
-    const bool negative = sum < 0;
-    return Round(negative, static_cast<TWide>(negative ? -sum : sum), low.exponent);
 }
 
 TDecimal TDecimalFormat::FromDecimal(TDecimal v) const

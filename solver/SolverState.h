@@ -75,7 +75,8 @@ struct TSolverStateOf {
 // The state of every run in binary64 (the x87's and binary64's), and beside it
 // that of runs in decimal digits. x lives in one of them, the one the last
 // back substitution used; a run in another arithmetic takes it over as a
-// reading would, its exact value rounded once.
+// reading would, its exact value rounded once. n, ZeroPivotCount and
+// VerdictCode here are the last run's, in whichever arithmetic.
 struct TSolverState : TSolverStateOf<double> {
     TSolverStateOf<TDecimal> decimal;
     // Which arithmetic the x of the state was last written in.

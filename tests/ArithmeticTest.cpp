@@ -198,6 +198,60 @@ TEST(DecimalArithmetic, AgreesWithExactIntegersOnEveryThreeDigitPair)
     }
 }
 
+// Random operands of every width, exponents near and far apart and near the
+// range's ends, against the exact result rounded through its digit string
+// (FromExact), which shares nothing with the operations' 64-bit paths.
+TEST(DecimalArithmetic, AgreesWithTheExactResultOnRandomOperands)
+{
+    std::mt19937_64 random(34);
+    const auto ten = [](std::int64_t k) -> TExactInteger {
+        return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k));
+    };
+    // x - y, x × y and x / y exactly (the quotient to 40 digits more than
+    // it needs, which cannot move a first dropped digit).
+    const auto difference = [&](TExactDecimal x, TExactDecimal y) {
+        const std::int64_t e = std::min(x.exponent, y.exponent);
+        return TExactDecimal{x.digits * ten(x.exponent - e) - y.digits * ten(y.exponent - e), e};
+    };
+    for (int trial = 0; trial < 100000; ++trial) {
+        const int t = 2 + static_cast<int>(random() % 14);
+        const bool chop = random() % 2 == 1;
+        const TDecimalFormat f(t, chop);
+        const auto operand = [&] {
+            const std::int64_t unit = static_cast<std::int64_t>(std::pow(10.0, t - 1));
+            auto digits = unit + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(9 * unit));
+            if (random() % 8 == 0)
+                digits = random() % 2 ? unit : 10 * unit - 1; // 10..0 and 99..9
+            else if (random() % 4 == 0) // a few digits, then 50..0 or zeros: ties
+                digits = digits / unit * unit + (random() % 2 ? unit / 2 : 0);
+            const int spread = random() % 16 == 0 ? 300 : 25;
+            const auto exponent = static_cast<std::int32_t>(static_cast<int>(random() % (2 * spread + 1)) - spread - t);
+            return TDecimal{random() % 2 ? -digits : digits, exponent};
+        };
+        const TDecimal x = operand(), y = operand();
+        const auto expect = [&](const char* what, auto operation, const TExactDecimal& exact) {
+            std::optional<TDecimal> got, wanted;
+            try {
+                got = operation();
+            } catch (const EOverflow&) {
+            }
+            try {
+                wanted = f.FromExact(exact);
+            } catch (const EOverflow&) {
+            }
+            ASSERT_EQ(got.has_value(), wanted.has_value()) << what << " t " << t << " chop " << chop;
+            if (got) {
+                ASSERT_EQ(*got, *wanted) << what << " t " << t << " chop " << chop << ": " << x.digits << "e"
+                                         << x.exponent << ", " << y.digits << "e" << y.exponent;
+            }
+        };
+        expect("-", [&] { return f.Subtract(x, y); }, difference(ExactOf(x), ExactOf(y)));
+        expect("*", [&] { return f.Multiply(x, y); }, TExactDecimal{TExactInteger(x.digits) * y.digits, std::int64_t{x.exponent} + y.exponent});
+        expect("/", [&] { return f.Divide(x, y); },
+               TExactDecimal{TExactInteger(x.digits) * ten(40) / y.digits, std::int64_t{x.exponent} - y.exponent - 40});
+    }
+}
+
 TEST(DecimalArithmetic, MagnitudesComparedExactly)
 {
     EXPECT_TRUE(MagnitudeGreater(TDecimal{-1001, -3}, TDecimal{1000, -3}));

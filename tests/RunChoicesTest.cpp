@@ -207,6 +207,19 @@ TEST_F(RunChoicesTest, XKeptFromARunInAnotherArithmetic)
               "Sistema compativel e indeterminado. ");
 }
 
+// The order and the outcome stand where a front end reads them (the page
+// announces the closing lines by them), in every arithmetic.
+TEST_F(RunChoicesTest, TheOutcomeWhereTheFrontEndsReadIt)
+{
+    Run(Exercise, Options(FourDigits, TPivoting::None));
+    EXPECT_EQ(SolverState.n, 2);
+    EXPECT_EQ(SolverState.ZeroPivotCount, 0);
+    Run({"1", "0", "3"}, Options(FourDigitsChopped, TPivoting::Complete));
+    EXPECT_EQ(SolverState.n, 1);
+    EXPECT_EQ(SolverState.ZeroPivotCount, 1);
+    EXPECT_EQ(SolverState.VerdictCode, 2);
+}
+
 // The exact section is the same in every arithmetic; each error is of the
 // run's own value, exactly.
 TEST_F(RunChoicesTest, TheExactComparisonOfADecimalRun)
@@ -217,6 +230,16 @@ TEST_F(RunChoicesTest, TheExactComparisonOfADecimalRun)
     ExpectLines(TLines(lines.end() - 7, lines.end()),
                 {"", "Em aritm\u00e9tica exata, com os valores digitados:", "x[1]= 10", "x[2]= 1",
                  "Erro de cada x calculado (calculado - exato):", "x[1]: 2,5", "x[2]: -0,0006"});
+}
+
+// Without pivoting an x87 multiplier can lie beyond binary64 while every
+// update it makes is in range: the step view says so rather than overflow.
+TEST_F(RunChoicesTest, AMultiplierBeyondBinary64)
+{
+    const TLines lines = Run({"2", "1E-300", "1E-300", "1E300", "1", "0", "1"}, Options({}, TPivoting::None, true), ".");
+    ExpectLines(TLines(lines.begin() + 8, lines.begin() + 11),
+                {"Coluna 1", "L2 = L2 - m * L1, m = > 1.79769313486232E308", "L2: 0  -1E300 | 1"});
+    EXPECT_EQ(lines.back(), "x[2]= -1E-300");
 }
 
 // Overflow in the other arithmetics ends the run as a store's overflow does.

@@ -4,6 +4,8 @@
 
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "frontend/EliminationOptionsTexts.h"
+#include "window/EliminationOptionsDialog.h"
 #include "window/Startup.h"
 #include "window/Unit1.h"
 
@@ -22,15 +24,24 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace {
 
 // From AT-SPI's atspi-constants.h.
 constexpr unsigned AtSpiRoleCheckBox = 7;
 constexpr unsigned AtSpiRoleCheckMenuItem = 8;
+constexpr unsigned AtSpiRoleDialog = 16;
+constexpr unsigned AtSpiRoleLabel = 29;
+constexpr unsigned AtSpiRolePanel = 39;
 constexpr unsigned AtSpiRolePopupMenu = 41;
+constexpr unsigned AtSpiRolePushButton = 43;
+constexpr unsigned AtSpiRoleRadioButton = 44;
+constexpr unsigned AtSpiRoleSpinButton = 52;
 constexpr unsigned AtSpiStateChecked = 4;
+constexpr unsigned AtSpiStateSensitive = 24;
 constexpr unsigned AtSpiStateShowing = 25;
 
 const QString AccessibleInterface = "org.a11y.atspi.Accessible";
@@ -162,7 +173,7 @@ private slots:
         form.reset();
     }
 
-    // On every opening both checkable items are the menu's last children,
+    // On every opening both checkable items are the menu's children before its last,
     // named, checkable by their role, checked when on; a screen reader can
     // toggle them. The file items are there by name too.
     void CheckableItemsOnEveryOpening()
@@ -178,28 +189,94 @@ private slots:
             const std::vector<TAtSpiObject> children = Children(*menu);
             QVERIFY(children.size() >= 2);
             for (std::size_t k = 0; k < 2; ++k) {
-                const TAtSpiObject& item = children[children.size() - 2 + k];
+                const TAtSpiObject& item = children[children.size() - 3 + k];
                 QVERIFY2(item.path != NullPath, qPrintable(names[int(k)]));
                 QCOMPARE(Property(item, "Name").toString(), names[int(k)]);
                 const unsigned role = Role(item);
                 QVERIFY2(role == AtSpiRoleCheckBox || role == AtSpiRoleCheckMenuItem, qPrintable(QString::number(role)));
                 QCOMPARE(HasState(item, AtSpiStateChecked), k == 0 ? steps : exact);
             }
+            QCOMPARE(Property(children.back(), "Name").toString(), QString::fromUtf8(EliminationOptionsItemText.data(), qsizetype(EliminationOptionsItemText.size())));
             // The file items before them, past a separator.
-            QVERIFY(children.size() >= 5);
+            QVERIFY(children.size() >= 6);
             for (std::size_t k = 0; k < 2; ++k) {
-                const TAtSpiObject& item = children[children.size() - 5 + k];
+                const TAtSpiObject& item = children[children.size() - 6 + k];
                 QVERIFY(item.path != NullPath);
                 QCOMPARE(Property(item, "Name").toString(), fileNames[int(k)]);
             }
             if (toggle >= 0) {
-                const TAtSpiObject& item = children[children.size() - 2 + std::size_t(toggle)];
+                const TAtSpiObject& item = children[children.size() - 3 + std::size_t(toggle)];
                 QVERIFY(Call(item, "org.a11y.atspi.Action", "DoAction", {0}).arguments().value(0).toBool());
             }
             qobject_cast<QMenu*>(QApplication::activePopupWidget())->close();
         }
         QVERIFY(form->MenuItem1->isChecked());
         QVERIFY(!form->MenuItem2->isChecked());
+    }
+
+    // The elimination's options as a screen reader reads them: the dialog by
+    // its title, each group by its title, every control by its text (the spin
+    // box by its label, with its value), checked and dimmed as shown.
+    void EliminationOptionsDialogByName_data()
+    {
+        QTest::addColumn<bool>("decimal"); // decimal 6 chopped and scaled pivoting shown, else the defaults
+        QTest::newRow("defaults") << false;
+        QTest::newRow("decimal") << true;
+    }
+
+    void EliminationOptionsDialogByName()
+    {
+        QFETCH(bool, decimal);
+        const TEliminationChoice shown =
+            decimal ? TEliminationChoice{{TArithmeticKind::Decimal, 6, true}, TPivoting::Scaled} : TEliminationChoice{};
+        TEliminationOptionsDialog dialog(form.get(), shown);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&dialog));
+        // The dialog's tree, depth first: role, name, and " checked" or " dimmed".
+        QStringList seen;
+        std::optional<TAtSpiObject> spinBox;
+        std::function<void(const TAtSpiObject&)> walk = [&](const TAtSpiObject& object) {
+            const unsigned role = Role(object);
+            seen << QString("%1 %2%3%4")
+                        .arg(role)
+                        .arg(Property(object, "Name").toString(), HasState(object, AtSpiStateChecked) ? " checked" : "",
+                             HasState(object, AtSpiStateSensitive) ? "" : " dimmed");
+            if (role == AtSpiRoleSpinButton)
+                spinBox = object;
+            for (const TAtSpiObject& child : Children(object))
+                walk(child);
+        };
+        walk({application, "/org/a11y/atspi/accessible/" + QString::number(id)});
+        const auto entry = [](unsigned role, std::string_view name, bool checked = false, bool dimmed = false) {
+            return QString("%1 %2%3%4").arg(role).arg(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                                                      checked ? " checked" : "", dimmed ? " dimmed" : "");
+        };
+        const bool dimmed = !decimal;
+        const QStringList expected = {
+            entry(AtSpiRoleDialog, EliminationOptionsTitle),
+            entry(AtSpiRolePanel, ArithmeticGroupText),
+            entry(AtSpiRoleRadioButton, X87ArithmeticText, !decimal),
+            entry(AtSpiRoleRadioButton, Binary64ArithmeticText),
+            entry(AtSpiRoleRadioButton, DecimalArithmeticText, decimal),
+            entry(AtSpiRoleLabel, DigitsText, false, dimmed),
+            entry(AtSpiRoleSpinButton, DigitsText, false, dimmed),
+            entry(AtSpiRoleRadioButton, RoundingText, !decimal, dimmed),
+            entry(AtSpiRoleRadioButton, ChoppingText, decimal, dimmed),
+            entry(AtSpiRolePanel, PivotingGroupText),
+            entry(AtSpiRoleRadioButton, PairsPivotingText, !decimal),
+            entry(AtSpiRoleRadioButton, PartialPivotingText),
+            entry(AtSpiRoleRadioButton, ScaledPivotingText, decimal),
+            entry(AtSpiRoleRadioButton, CompletePivotingText),
+            entry(AtSpiRoleRadioButton, NoPivotingText),
+            entry(AtSpiRolePanel, ""), // the buttons' row
+            entry(AtSpiRolePushButton, OkButtonText),
+            entry(AtSpiRolePushButton, CancelButtonText)};
+        QCOMPARE(seen, expected);
+        QVERIFY(spinBox);
+        const QDBusMessage value = Call(*spinBox, "org.freedesktop.DBus.Properties", "Get",
+                                        {"org.a11y.atspi.Value", "CurrentValue"});
+        QCOMPARE(value.arguments().value(0).value<QDBusVariant>().variant().toDouble(), decimal ? 6.0 : 4.0);
     }
 };
 

@@ -5,8 +5,10 @@
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
 #include "frontend/ApplicationTitle.h"
+#include "frontend/EliminationOptionsTexts.h"
 #include "frontend/PaneMenu.h"
 #include "frontend/SystemFile.h"
+#include "window/EliminationOptionsDialog.h"
 #include "window/ErrorReportBox.h"
 #include "window/Locale.h"
 #include "window/PromptDialog.h"
@@ -241,6 +243,19 @@ TDropRecord DropOn(QWidget* target, const QMimeData& data, Qt::KeyboardModifiers
     return {enter.isAccepted(), drop.isAccepted(), drop.dropAction()};
 }
 
+// A choice as the tests name it: "decimal 6 chop / partial", "x87 / pairs".
+QString ChoiceText(const TArithmeticChoice& arithmetic, TPivoting pivoting)
+{
+    static const QStringList kinds = {"x87", "binary64", "decimal"};
+    static const QStringList strategies = {"pairs", "partial", "scaled", "complete", "none"};
+    QString text = kinds.value(int(arithmetic.kind));
+    if (arithmetic.kind == TArithmeticKind::Decimal)
+        text += QString(" %1%2").arg(arithmetic.digits).arg(arithmetic.chop ? " chop" : "");
+    return text + " / " + strategies.value(int(pivoting));
+}
+QString ChoiceText(const TEliminationChoice& choice) { return ChoiceText(choice.arithmetic, choice.pivoting); }
+QString ChoiceText(const TRunOptions& options) { return ChoiceText(options.arithmetic, options.pivoting); }
+
 QString LastLine(const QPlainTextEdit* memo)
 {
     const QStringList lines = Lines(memo);
@@ -317,6 +332,56 @@ private:
             }
         menu->close();
         return false;
+    }
+
+    // One opening of "Opções da eliminação..." from the pane's menu, keys
+    // pressed in turn on the control with the focus ("Down Tab Space Return
+    // Escape"); what it showed as it opened, and where the focus went.
+    struct TOptionsRecord {
+        QString title;
+        TEliminationChoice shown;
+        bool decimalControlsEnabled = true;
+        QStringList focus; // the focused control's name as it opened and after each key
+    };
+
+    TOptionsRecord TurnOptions(const QString& keys)
+    {
+        TOptionsRecord seen;
+        bool done = false;
+        auto* timer = new QTimer;
+        QObject::connect(timer, &QTimer::timeout, [timer, keys, &seen, &done] {
+            auto* dialog = qobject_cast<TEliminationOptionsDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (QApplication::activeWindow() != dialog)
+                return dialog->activateWindow(); // keys go where the focus is
+            timer->stop();
+            timer->deleteLater();
+            seen.title = dialog->windowTitle();
+            seen.shown = dialog->Choice();
+            seen.decimalControlsEnabled = dialog->findChild<QWidget*>("Digits")->isEnabled() &&
+                                          dialog->findChild<QWidget*>("Rounding")->isEnabled() &&
+                                          dialog->findChild<QWidget*>("Chopping")->isEnabled();
+            seen.focus << QApplication::focusWidget()->objectName();
+            static const QHash<QString, Qt::Key> named = {{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
+                                                          {"Tab", Qt::Key_Tab}, {"Space", Qt::Key_Space},
+                                                          {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}};
+            for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+                QTest::keyClick(QApplication::focusWidget(), named.value(key));
+                if (!dialog->isVisible())
+                    break;
+                seen.focus << QApplication::focusWidget()->objectName();
+            }
+            done = true;
+            if (dialog->isVisible())
+                dialog->reject(); // the keys left it open
+        });
+        timer->start(1);
+        if (!ChooseMenuItem(ItemText(EliminationOptionsItemText)))
+            timer->deleteLater();
+        else
+            (void)QTest::qWaitFor([&done] { return done; }, 5000);
+        return seen;
     }
 
     // One click on "Executar" answered from the script; the click returns when the run has ended.
@@ -874,16 +939,18 @@ private slots:
             texts.append(action->text());
         QVERIFY(texts.contains(QPlainTextEdit::tr("&Copy") + "\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
         QVERIFY(texts.contains(QPlainTextEdit::tr("Select All") + "\t" + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText)));
-        QCOMPARE(texts.mid(texts.size() - 2), CheckableItems);
+        QCOMPARE(texts.mid(texts.size() - 3, 2), CheckableItems);
+        QCOMPARE(texts.last(), ItemText(EliminationOptionsItemText)); // right after them
+        QVERIFY(!menu->actions().last()->isCheckable());
         // The file items before them, after Qt's, each group apart, their shortcuts shown.
-        QCOMPARE(texts.mid(texts.size() - 6, 4),
+        QCOMPARE(texts.mid(texts.size() - 7, 4),
                  (QStringList{"", ItemText(OpenItemText), ItemText(SaveItemText), ""}));
-        QVERIFY(menu->actions()[texts.size() - 6]->isSeparator() && menu->actions()[texts.size() - 3]->isSeparator());
-        QCOMPARE(menu->actions()[texts.size() - 5]->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(menu->actions()[texts.size() - 4]->shortcut(), QKeySequence(QKeySequence::Save));
+        QVERIFY(menu->actions()[texts.size() - 7]->isSeparator() && menu->actions()[texts.size() - 4]->isSeparator());
+        QCOMPARE(menu->actions()[texts.size() - 6]->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(menu->actions()[texts.size() - 5]->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(QKeySequence(QKeySequence::Open), QKeySequence("Ctrl+O"));
         QCOMPARE(QKeySequence(QKeySequence::Save), QKeySequence("Ctrl+S"));
-        for (QAction* item : menu->actions().mid(texts.size() - 2)) {
+        for (QAction* item : menu->actions().mid(texts.size() - 3, 2)) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked()); // off at start
         }
@@ -892,7 +959,7 @@ private slots:
         // A screen reader reads each item as a check box, by its name, and its state.
         QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
         for (int k = 0; k < 2; ++k) {
-            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 2 + k);
+            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 3 + k);
             QVERIFY(itemAccess && itemAccess->isValid());
             QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
             QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
@@ -900,14 +967,14 @@ private slots:
             QVERIFY(!itemAccess->state().checked);
             QCOMPARE(itemAccess->parent()->object(), menu);
         }
-        for (int k = 0; k < 2; ++k) {
-            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
+        for (const auto& [fromEnd, text] : {std::pair{6, OpenItemText}, {5, SaveItemText}, {1, EliminationOptionsItemText}}) {
+            QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - fromEnd);
             QVERIFY(itemAccess && itemAccess->isValid());
-            QCOMPARE(itemAccess->text(QAccessible::Name), ItemText(k == 0 ? OpenItemText : SaveItemText));
+            QCOMPARE(itemAccess->text(QAccessible::Name), ItemText(text));
             QCOMPARE(itemAccess->role(), QAccessible::MenuItem);
         }
-        QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 2);
-        menu->actions()[texts.size() - 2]->trigger();
+        QAccessibleInterface* stepsAccess = menuAccess->child(menuAccess->childCount() - 3);
+        menu->actions()[texts.size() - 3]->trigger();
         QVERIFY(stepsAccess->state().checked);
         menu->close();
         QVERIFY(form->MenuItem1->isChecked());
@@ -925,14 +992,14 @@ private slots:
             QAccessibleInterface* menuAccess = QAccessible::queryAccessibleInterface(menu);
             QCOMPARE(menuAccess->childCount(), int(menu->actions().size()));
             for (int k = 0; k < 2; ++k) {
-                QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 2 + k);
+                QAccessibleInterface* itemAccess = menuAccess->child(menuAccess->childCount() - 3 + k);
                 QVERIFY2(itemAccess && itemAccess->isValid(), qPrintable(QString("opening %1").arg(opening + 1)));
                 QCOMPARE(itemAccess->text(QAccessible::Name), CheckableItems[k]);
                 QCOMPARE(itemAccess->role(), QAccessible::CheckBox);
                 QCOMPARE(bool(itemAccess->state().checked), k == 0 ? seen[opening].first : seen[opening].second);
             }
             for (int k = 0; k < 2; ++k) {
-                QAccessibleInterface* fileAccess = menuAccess->child(menuAccess->childCount() - 5 + k);
+                QAccessibleInterface* fileAccess = menuAccess->child(menuAccess->childCount() - 6 + k);
                 QVERIFY(fileAccess && fileAccess->isValid());
                 QCOMPARE(fileAccess->text(QAccessible::Name), ItemText(k == 0 ? OpenItemText : SaveItemText));
             }
@@ -1367,6 +1434,103 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), beside);
         if (failure != "folder")
             QCOMPARE(FileBytes(path), QByteArray("antes\n"));
+    }
+
+    // The dialog turned from the keyboard, from the defaults: the arrows choose
+    // within a group, Tab goes to the next group (its checked button), Space or
+    // Enter on OK takes the controls, Esc or Cancelar leaves the choice as it
+    // was. The next opening shows the choice, which a new window does not have.
+    void EliminationOptionsByKeyboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("every_group") << "Down Down Tab Up Up Tab Down Tab Down Return" << "decimal 6 chop / partial";
+        QTest::newRow("binary64_skips_t") << "Down Tab Down Down Down Down Return" << "binary64 / none";
+        QTest::newRow("t_up_to_its_highest") << "Down Down Tab" + QString(" Up").repeated(12) + " Return"
+                                             << "decimal 15 / pairs";
+        QTest::newRow("t_down_to_its_lowest") << "Down Down Tab Down Down Down Return" << "decimal 2 / pairs";
+        QTest::newRow("space_on_ok") << "Down Tab Down Tab Space" << "binary64 / partial";
+        QTest::newRow("escape_cancels") << "Down Down Tab Up Tab Down Tab Down Escape" << "x87 / pairs";
+        QTest::newRow("cancelar_cancels") << "Down Down Tab Up Tab Down Tab Down Tab Tab Space" << "x87 / pairs";
+    }
+
+    void EliminationOptionsByKeyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, choice);
+        const TOptionsRecord first = TurnOptions(keys);
+        QCOMPARE(first.title, ItemText(EliminationOptionsTitle));
+        QCOMPARE(ChoiceText(first.shown), QString("x87 / pairs"));
+        QVERIFY(!first.decimalControlsEnabled);
+        const QString taken = ChoiceText(form->NextRunOptions());
+        QVERIFY2(taken == choice, qPrintable(taken + " after focus on " + first.focus.join(' ')));
+
+        const TOptionsRecord again = TurnOptions("Escape");
+        QCOMPARE(ChoiceText(again.shown), choice);
+        QCOMPARE(again.decimalControlsEnabled, choice.startsWith("decimal"));
+        QCOMPARE(ChoiceText(form->NextRunOptions()), choice);
+        QCOMPARE(ChoiceText(TForm1().NextRunOptions()), QString("x87 / pairs"));
+    }
+
+    // The textbook's exercise under the comma, chosen in the dialog while a
+    // run asks for its order: that run is the default one, and the runs after
+    // it are what gauss-console prints with the same options.
+    void TheChoiceAsTheConsoleSolvesTheExercise_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("views"); // the steps and the exact comparison too
+        QTest::addColumn<QStringList>("ends"); // the last lines, where the textbook gives them
+        QTest::newRow("four_digits_no_pivoting")
+            << "Down Down Tab Tab Tab Down Down Down Down Return" << QStringList{"--digits", "4", "--pivoting", "nenhum"}
+            << false << QStringList{"x[1]= 12,50", "x[2]= 0,9994"};
+        QTest::newRow("four_digits_partial") << "Down Down Tab Tab Tab Down Return"
+                                             << QStringList{"--digits", "4", "--pivoting", "parcial"} << false
+                                             << QStringList{"x[1]= 10,00", "x[2]= 1,000"};
+        QTest::newRow("four_digits_chopped_scaled_with_the_views")
+            << "Down Down Tab Tab Down Tab Down Down Return"
+            << QStringList{"--digits", "4", "--chop", "--pivoting", "escala"} << true << QStringList{};
+        QTest::newRow("binary64_complete") << "Down Tab Down Down Down Return"
+                                           << QStringList{"--binary64", "--pivoting", "total"} << false << QStringList{};
+    }
+
+    void TheChoiceAsTheConsoleSolvesTheExercise()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, options);
+        QFETCH(bool, views);
+        QFETCH(QStringList, ends);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QEvent changed(QEvent::LocaleChange);
+        QApplication::sendEvent(form.get(), &changed);
+        const QStringList answers = {"2", "0,004", "15,73", "0,423", "-24,72", "15,77", "-20,49"};
+        const QStringList viewOptions = views ? QStringList{"--steps", "--exact"} : QStringList{};
+        const QStringList before = ConsoleLines(answers, viewOptions, ",");
+        const QStringList expected = ConsoleLines(answers, viewOptions + options, ",");
+        QVERIFY(expected != before);
+        QCOMPARE(expected.mid(expected.size() - ends.size()), ends);
+        if (views) {
+            QVERIFY(ChooseMenuItem(CheckableItems[0]));
+            QVERIFY(ChooseMenuItem(CheckableItems[1]));
+        }
+
+        std::unique_ptr<TModalDriver> reports;
+        WhenPrompted([this, &keys, &reports](TInputQuery* query) {
+            TurnOptions(keys);
+            QGuiApplication::clipboard()->setText("2\n0,004\t15,73\t15,77\n0,423\t-24,72\t-20,49\n");
+            reports = std::make_unique<TModalDriver>(std::deque<std::optional<QString>>{});
+            QTest::keyClick(query->Edit(), Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTRY_COMPARE(Lines(form->Memo1), before);
+        QVERIFY(reports && reports->seen.reports.empty());
+        reports.reset();
+
+        form->Button1Click();
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected);
+        Execute(std::deque<std::optional<QString>>(answers.begin(), answers.end()));
+        QTRY_COMPARE(Lines(form->Memo1), expected + expected);
     }
 
     void UnexpectedErrorsAreReported()

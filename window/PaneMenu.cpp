@@ -1,5 +1,6 @@
 #include "window/PaneMenu.h"
 
+#include "frontend/EliminationOptionsTexts.h"
 #include "frontend/PaneMenu.h"
 
 #include <QAccessible>
@@ -110,7 +111,8 @@ QAction* HeldItem(QPlainTextEdit& pane, std::string_view text, const char* name)
     return item;
 }
 
-QAction* HeldCommand(QPlainTextEdit& pane, std::string_view text, const char* name, QKeySequence::StandardKey key)
+QAction* HeldCommand(QPlainTextEdit& pane, std::string_view text, const char* name,
+                     QKeySequence::StandardKey key = QKeySequence::UnknownKey)
 {
     auto* item = new QAction(QString::fromUtf8(text.data(), qsizetype(text.size())), &pane);
     item->setObjectName(name);
@@ -131,7 +133,7 @@ QAction* ShownItem(QAction& held, QMenu& menu)
     return shown;
 }
 
-// This opening's copy of a file item. held is triggered once the menu's event
+// This opening's copy of a command item. held is triggered once the menu's event
 // is over: its dialog and run are modal, and the menu deletes itself, with
 // shown, when it closes.
 QAction* ShownCommand(QAction& held, QMenu& menu)
@@ -153,7 +155,8 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
     const TPaneMenuItems items{HeldItem(pane, ShowStepsItemText, "MenuItem1"),
                                HeldItem(pane, CompareExactItemText, "MenuItem2"),
                                HeldCommand(pane, OpenItemText, "MenuItem3", QKeySequence::Open),
-                               HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save)};
+                               HeldCommand(pane, SaveItemText, "MenuItem4", QKeySequence::Save),
+                               HeldCommand(pane, EliminationOptionsItemText, "MenuItem5")};
     pane.setContextMenuPolicy(Qt::CustomContextMenu);
     // pos is the viewport's, as a scroll area gives it.
     QObject::connect(&pane, &QWidget::customContextMenuRequested, &pane, [&pane, items](const QPoint& pos) {
@@ -165,6 +168,7 @@ TPaneMenuItems AddPaneMenu(QPlainTextEdit& pane)
         menu->addSeparator();
         menu->addAction(ShownItem(*items.showSteps, *menu));
         menu->addAction(ShownItem(*items.compareExact, *menu));
+        menu->addAction(ShownCommand(*items.eliminationOptions, *menu));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(pane.viewport()->mapToGlobal(pos));
     });

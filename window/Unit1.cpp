@@ -74,11 +74,13 @@ TForm1::TForm1(QWidget* parent)
     MenuItem2 = items.compareExact;
     MenuItem3 = items.openSystem;
     MenuItem4 = items.saveTranscript;
+    MenuItem5 = items.eliminationOptions;
     ApplyFormSettings(*this);
     connect(Button1, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { HandleEvent(this, [this] { Button2Click(); }); });
     connect(MenuItem3, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem3Click(); }); });
     connect(MenuItem4, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem4Click(); }); });
+    connect(MenuItem5, &QAction::triggered, this, [this] { HandleEvent(this, [this] { MenuItem5Click(); }); });
     // The pane takes a drop itself (text is inserted), the rest of the window
     // only for a file.
     auto* drop = new TFileDrop(this, [this](const QString& path) {
@@ -128,6 +130,16 @@ void TForm1::MenuItem4Click()
         SaveTranscriptTo(path);
 }
 
+void TForm1::MenuItem5Click() { ChooseEliminationOptions(this, elimination_); }
+
+TRunOptions TForm1::NextRunOptions() const
+{
+    return {.showSteps = MenuItem1->isChecked(),
+            .compareExact = MenuItem2->isChecked(),
+            .arithmetic = elimination_.arithmetic,
+            .pivoting = elimination_.pivoting};
+}
+
 void TForm1::OpenSystemFile(const QString& path)
 {
     folder_ = QFileInfo(path).absolutePath();
@@ -149,8 +161,9 @@ void TForm1::Run(std::vector<std::string> answers)
     comparison_.Drop();
     TMemoHost host(*this);
     host.Preload(std::move(answers));
-    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); },
-                {.showSteps = MenuItem1->isChecked(), .compareExact = MenuItem2->isChecked()},
+    // Taken as the run starts: a choice made while it runs counts from the next.
+    const TRunOptions options = NextRunOptions();
+    RunInWindow(SolverState, host, sep_, [this](std::size_t unused) { ShowUnusedPasteNotice(this, unused); }, options,
                 [this](TExactComparison comparison) { comparison_.Start(std::move(comparison)); });
 }
 

@@ -11,8 +11,12 @@
 // window gives it up. "Abrir um sistema..." (or a file dropped on the window)
 // starts the same run with the file's answers preloaded, as a paste at the
 // order prompt would give them; "Salvar a transcrição..." writes Memo1's text.
+// "Opções da eliminação..." chooses the arithmetic and the pivoting a run
+// starts with, as the checkable items choose its views.
 
+#include "dialogue/RunOptions.h"
 #include "frontend/BackgroundComparison.h"
+#include "window/EliminationOptionsDialog.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -42,11 +46,15 @@ public:
     // the platform's file dialogs; in the menu and from anywhere in the window.
     QAction* MenuItem3 = nullptr;
     QAction* MenuItem4 = nullptr;
+    // "Opções da eliminação...": the dialog that chooses the next runs'
+    // arithmetic and pivoting.
+    QAction* MenuItem5 = nullptr;
 
     void Button1Click();
     void Button2Click();
     void MenuItem3Click();
     void MenuItem4Click();
+    void MenuItem5Click();
 
     // What the dialogs' choices (or a drop) lead to: a run from the file at
     // path, or its refusal in the error box and nothing started; the
@@ -56,6 +64,9 @@ public:
 
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
+    // What the next run starts with: the checkable items' views and the
+    // dialog's last choice, read when it starts.
+    TRunOptions NextRunOptions() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -69,6 +80,7 @@ private:
 
     std::string sep_;
     QString folder_; // where the last file chosen or dropped was, for the next dialog
+    TEliminationChoice elimination_; // until the program ends, never stored
     TBackgroundComparison comparison_;
 };
 

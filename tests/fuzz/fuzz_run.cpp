@@ -3,7 +3,9 @@
 // and AddressSanitizer watch that), and every run ends either with its closing
 // lines, the line count they imply, or exactly one of the run's errors. Each
 // input runs three times, without the views and with each of them, and what
-// holds between those transcripts is checked (ViewsProperty.h).
+// holds between those transcripts is checked (ViewsProperty.h); and a fourth
+// time in another arithmetic with another pivoting strategy (the input's first
+// byte picks them), which refuses the same texts and ends with as many lines.
 
 #include "dialogue/RunDialogue.h"
 #include "dialogue/RunErrors.h"
@@ -67,20 +69,55 @@ int RunOnce(TSolverState& s, TByteHost& host, const char* sep, const TRunOptions
     return 0;
 }
 
+// Not the defaults: binary64 or 2 to 15 digits rounded or chopped, and one of
+// the four other strategies, from one byte.
+TRunOptions OtherChoices(std::uint8_t byte)
+{
+    TRunOptions options;
+    const int arithmetic = byte / 2 % 29; // binary64, then t = 2..15 rounded and chopped
+    options.arithmetic = arithmetic == 0 ? TArithmeticChoice{TArithmeticKind::Binary64, 4, false}
+                                         : TArithmeticChoice{TArithmeticKind::Decimal, 2 + (arithmetic - 1) / 2,
+                                                             arithmetic % 2 == 0};
+    constexpr TPivoting others[] = {TPivoting::Partial, TPivoting::Scaled, TPivoting::Complete, TPivoting::None};
+    options.pivoting = others[byte / 58 % 4];
+    return options;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool controlWordSet = (SetExtendedControlWord(), true);
     (void)controlWordSet;
-    static TSolverState stepsState, exactState;
-    SolverState = stepsState = exactState = TSolverState{};
+    static TSolverState stepsState, exactState, otherState;
+    SolverState = stepsState = exactState = otherState = TSolverState{};
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    TByteHost host(input), steps(input), exact(input);
+    TByteHost host(input), steps(input), exact(input), other(input);
     const char* sep = size > 0 && data[0] % 2 ? "," : ".";
+    const TRunOptions otherOptions = OtherChoices(size > 0 ? data[0] : 0);
+    // Until the other arithmetic overflows where the program's does not.
+    bool otherInStep = true;
     while (!host.Exhausted()) {
         const std::size_t before = host.lines.size(), stepsBefore = steps.lines.size();
         const int error = RunOnce(SolverState, host, sep, {});
+        if (otherInStep) {
+            const std::size_t otherBefore = other.lines.size();
+            const int otherError = RunOnce(otherState, other, sep, otherOptions);
+            // The same texts are refused, and the same orders; only an
+            // overflow can come elsewhere (the other run then stops before
+            // or after the same answer), or not at all.
+            Check(otherError == error || otherError == 3 || error == 3);
+            if (otherError == 0 && error == 0) {
+                const std::size_t n = static_cast<std::size_t>(otherState.n);
+                const std::size_t said = (otherOptions.arithmetic.kind != TArithmeticKind::X87) +
+                                         (otherOptions.pivoting != TPivoting::Pairs);
+                const std::size_t order = otherOptions.pivoting == TPivoting::Complete;
+                const std::size_t appended = other.lines.size() - otherBefore - said - order;
+                Check(other.lines.back().starts_with("x[") ? appended == 2 * n * n + 4 * n + 3
+                                                           : appended == 2 * n * n + 3 * n + 3);
+            }
+            otherInStep = otherError == error;
+        }
         Check(RunOnce(stepsState, steps, sep, {.showSteps = true}) == error);
         Check(RunOnce(exactState, exact, sep, {.compareExact = true}) == error);
         Check(exact.lines == host.lines && exact.comparison.has_value() == (error == 0));
