@@ -30,8 +30,11 @@ double ReadValue(const TX87Arithmetic&, std::string_view text, std::string_view 
 
 double ReadValue(const TBinary64Arithmetic&, std::string_view text, std::string_view sep)
 {
-    RealFromText(text, sep); // refuses what it refuses, as it says it
-    return NearestBinary64(ExactDecimalFromText(text, sep));
+    // Refuses what it refuses, as it says it; its sign is that of a zero,
+    // which the exact decimal has not: "-0" and "-1E-400" are -0.0, as strtod has them.
+    const TExtended extended = RealFromText(text, sep);
+    const double nearest = NearestBinary64(ExactDecimalFromText(text, sep));
+    return nearest == 0 && ExtendedParts(extended).negative ? -0.0 : nearest;
 }
 
 TDecimal ReadValue(const TDecimalArithmetic& arith, std::string_view text, std::string_view sep)

@@ -5,13 +5,15 @@
 #include "dialogue/NumberText.h"
 #include "dialogue/RunErrors.h"
 #include "solver/Arithmetic.h"
+#include "solver/BitCast.h"
 #include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -261,6 +263,35 @@ TEST(DecimalArithmetic, MagnitudesComparedExactly)
     EXPECT_FALSE(MagnitudeGreater(TDecimal{0, 0}, TDecimal{1, -300}));
 }
 
+// A binary64 reading is the text's exact decimal rounded once, as strtod rounds
+// it: every text of the corpus that both read, bit for bit, signed zeros too.
+TEST(Binary64Arithmetic, ReadingsAsStrtodReadsThem)
+{
+    const std::string path = std::getenv("GAUSS_CORPUS") ? std::getenv("GAUSS_CORPUS") : "tests/data/number-strings.txt";
+    std::ifstream corpus(path);
+    ASSERT_TRUE(corpus) << path << " not found";
+    int compared = 0;
+    for (std::string text; std::getline(corpus, text);) {
+        char* end = nullptr;
+        const double expected = std::strtod(text.c_str(), &end);
+        std::optional<double> read;
+        try {
+            read = ReadValue(TBinary64Arithmetic{}, text, ".");
+        } catch (const EConvertError&) {
+            continue;
+        } catch (const EOverflow&) {
+            EXPECT_TRUE(std::isinf(expected)) << text;
+            continue;
+        }
+        if (end == text.c_str())
+            continue; // "." and the like, which strtod does not read
+        EXPECT_EQ(BitCast<std::uint64_t>(*read), BitCast<std::uint64_t>(expected)) << text;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_TRUE(std::signbit(ReadValue(TBinary64Arithmetic{}, "-0", ".")));
+}
+
 // binary64 in every operation: the reduction and the solution of a plain loop
 // in double, compiled here with -ffp-contract=off like the program, bit for bit.
 struct TPlainSystem {
@@ -329,11 +360,11 @@ TEST(Binary64Arithmetic, EveryOperationAsAPlainCLoop)
         BackSubstituteOnly(x87, TX87Arithmetic{});
         for (int i = 0; i < plain.n; ++i) {
             for (int j = 0; j < plain.n; ++j)
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(s.a(i + 1, j + 1)), std::bit_cast<std::uint64_t>(plain.a[i][j]))
+                ASSERT_EQ(BitCast<std::uint64_t>(s.a(i + 1, j + 1)), BitCast<std::uint64_t>(plain.a[i][j]))
                     << "trial " << trial << " a[" << i + 1 << "," << j + 1 << "]";
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(s.b[i + 1]), std::bit_cast<std::uint64_t>(plain.b[i])) << trial;
+            ASSERT_EQ(BitCast<std::uint64_t>(s.b[i + 1]), BitCast<std::uint64_t>(plain.b[i])) << trial;
             if (s.ZeroPivotCount == 0) {
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(s.x[i + 1]), std::bit_cast<std::uint64_t>(plain.x[i])) << trial;
+                ASSERT_EQ(BitCast<std::uint64_t>(s.x[i + 1]), BitCast<std::uint64_t>(plain.x[i])) << trial;
             }
             differentFromX87 += s.x[i + 1] != x87.x[i + 1];
         }

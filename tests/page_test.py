@@ -39,6 +39,10 @@ ORDER_3 = ["3", "2", "1", "-1", "-3", "-1", "2", "-2", "1", "2", "8", "-11", "-3
 # and a verdict that rounding changed.
 EXACT_SOLUTION = ["2", "2", "1", "1", "3", "0.3", "0.1"]
 EXACT_VERDICT = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "6", "15", "24"]
+# The course's exercise, under the separator ",": solved in four-digit rounding
+# arithmetic it gives x = (12,50; 0,9994) without pivoting and (10,00; 1,000)
+# with partial pivoting.
+EXERCISE = ["2", "0,004", "15,73", "0,423", "-24,72", "15,77", "-20,49"]
 # x = [0, 1]; then a system whose zero diagonal rows read the x[2] it left.
 KEEPS_X = ["2", "1", "0", "0", "1", "0", "1"]
 READS_X = ["2", "0", "1", "0", "0", "1", "0"]
@@ -409,7 +413,8 @@ class PageTest(unittest.TestCase):
     MENU_OFF = [["menuitem", "Copiar", None], ["menuitem", "Selecionar tudo", None],
                 ["menuitem", "Abrir um sistema...", None], ["menuitem", "Salvar a transcri\u00e7\u00e3o...", None],
                 ["menuitemcheckbox", "Mostrar as etapas", "false"],
-                ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "false"]]
+                ["menuitemcheckbox", "Comparar com a aritm\u00e9tica exata", "false"],
+                ["menuitem", "Op\u00e7\u00f5es da elimina\u00e7\u00e3o...", None]]
 
     def MenuItems(self):
         """Each item of the open menu as a screen reader gets it: role, name, checked; or None."""
@@ -443,7 +448,7 @@ class PageTest(unittest.TestCase):
         memo.click()
         shift_f10.perform()
         self.assertEqual(self.MenuItems(), off)
-        self.driver.switch_to.active_element.send_keys(Keys.END, Keys.UP, Keys.ENTER)
+        self.driver.switch_to.active_element.send_keys(Keys.HOME, *[Keys.DOWN] * 4, Keys.ENTER)  # "Mostrar as etapas"
         self.assertIsNone(self.MenuItems())
         answers = ["3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "1", "2", "3"]
         self.Run(answers)
@@ -550,6 +555,155 @@ class PageTest(unittest.TestCase):
         both = Console(EXACT_VERDICT, options=["--steps", "--exact"])[0]
         self.WaitForSection(len(both))
         self.assertLines(self.Pane(), both)
+
+    # "Opções da elimina\u00e7\u00e3o..." in the pane's menu: a modal dialog whose
+    # choice holds from the next run; Esc and Cancelar leave the choice as it
+    # was (the controls show it again), OK takes the controls' state.
+    DEFAULT_OPTIONS = {"arithmetic": "x87", "digits": "4", "decimal": False, "rounding": "round", "pivoting": "pares"}
+    OPTIONS_NAMES = {
+        "EliminationOptions": ["dialog", "Op\u00e7\u00f5es da elimina\u00e7\u00e3o"],
+        "ArithmeticX87": ["radio", "Estendida x87, guardada em binary64 (padr\u00e3o)"],
+        "ArithmeticBinary64": ["radio", "binary64 em cada opera\u00e7\u00e3o"],
+        "ArithmeticDecimal": ["radio", "Decimal, com t algarismos significativos"],
+        "DecimalOptions": ["group", "Decimal, com t algarismos significativos"],
+        "Digits": ["spinbutton", "Algarismos significativos (t):"],
+        "Rounding": ["radio", "Arredondamento"], "Chopping": ["radio", "Truncamento"],
+        "PivotingPairs": ["radio", "Por pares (padr\u00e3o)"], "PivotingPartial": ["radio", "Parcial"],
+        "PivotingScaled": ["radio", "Parcial com escala"], "PivotingComplete": ["radio", "Total"],
+        "PivotingNone": ["radio", "Nenhum"],
+        "EliminationOptionsOk": ["button", "OK"], "EliminationOptionsCancel": ["button", "Cancelar"],
+    }
+
+    def OptionsShown(self):
+        """The dialog's controls as they stand, or None while it is closed."""
+        return self.Script("const dialog = document.getElementById('EliminationOptions');"
+                           "if (!dialog.open) return null;"
+                           "const c = dialog.querySelector('form').elements;"
+                           "return {arithmetic: c.arithmetic.value, digits: c.digits.value,"
+                           "        decimal: !document.getElementById('DecimalOptions').disabled,"
+                           "        rounding: c.rounding.value, pivoting: c.pivoting.value}")
+
+    def Focused(self):
+        return self.driver.switch_to.active_element.get_attribute("id")
+
+    def Keys(self, *keys):
+        self.driver.switch_to.active_element.send_keys(*keys)
+
+    def OpenOptionsByKeys(self):
+        """Shift+F10 on the pane, down to the item, Enter."""
+        self.driver.find_element(By.ID, "Memo1").click()
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.F10).key_up(Keys.SHIFT).perform()
+        self.Keys(*[Keys.DOWN] * 6)  # from "Copiar"
+        self.assertEqual(self.Focused(), "PaneMenuEliminationOptions")
+        self.Keys(Keys.ENTER)
+        self.assertIsNotNone(self.OptionsShown())
+
+    def test_the_elimination_options_by_the_keyboard(self):
+        self.Open("pt-BR")
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), self.DEFAULT_OPTIONS)
+        self.assertEqual(self.Focused(), "ArithmeticX87")
+        names = {name: [e.aria_role, e.accessible_name]
+                 for name in self.OPTIONS_NAMES for e in [self.driver.find_element(By.ID, name)]}
+        self.assertEqual(names, self.OPTIONS_NAMES)
+        self.assertEqual([e.accessible_name for e in self.driver.find_elements(
+            By.CSS_SELECTOR, "#EliminationOptions .body > fieldset")], ["Aritm\u00e9tica", "Pivoteamento"])
+        # The decimal arithmetic enables t and the rounding; a t outside 2..15,
+        # or none, is not taken: the dialog stays, the focus on t.
+        self.Keys(Keys.DOWN, Keys.DOWN, Keys.TAB)
+        self.assertEqual(self.Focused(), "Digits")
+        for digits in ("16", "1", ""):
+            with self.subTest(digits=digits):
+                self.Keys(Keys.CONTROL, "a")
+                self.Keys(*(digits or Keys.BACKSPACE), Keys.ENTER)
+                self.assertEqual(self.OptionsShown(), {**self.DEFAULT_OPTIONS, "arithmetic": "decimal",
+                                                       "decimal": True, "digits": digits})
+                self.assertEqual(self.Focused(), "Digits")
+        # The spin box's arrows stop at the range's ends.
+        self.Keys(Keys.CONTROL, "a")
+        self.Keys("15", Keys.UP)
+        self.assertEqual(self.OptionsShown()["digits"], "15")
+        self.Keys(Keys.CONTROL, "a")
+        self.Keys("2", Keys.DOWN)
+        self.assertEqual(self.OptionsShown()["digits"], "2")
+        self.Keys(Keys.UP, Keys.TAB, Keys.DOWN, Keys.TAB, Keys.DOWN)
+        changed = {"arithmetic": "decimal", "digits": "3", "decimal": True, "rounding": "chop", "pivoting": "parcial"}
+        self.assertEqual(self.OptionsShown(), changed)
+        self.assertEqual(self.Focused(), "PivotingPartial")
+        # Esc, or Cancelar (Tab to it, Enter), changes nothing; opened again the
+        # dialog shows the choice as it was.
+        for leave in ([Keys.ESCAPE], [Keys.TAB, Keys.TAB, Keys.ENTER]):
+            with self.subTest(leave=leave):
+                self.Keys(*leave)
+                self.assertIsNone(self.OptionsShown())
+                self.assertEqual(self.Focused(), "Memo1")
+                self.OpenOptionsByKeys()
+                self.assertEqual(self.OptionsShown(), self.DEFAULT_OPTIONS)
+                self.Keys(Keys.DOWN, Keys.DOWN, Keys.TAB, Keys.CONTROL, "a")
+                self.Keys("3", Keys.TAB, Keys.DOWN, Keys.TAB, Keys.DOWN)
+                self.assertEqual(self.OptionsShown(), changed)
+        # Enter takes it; opened again, the dialog shows it. t and the
+        # rounding are kept under another arithmetic, for the next time.
+        self.Keys(Keys.ENTER)
+        self.assertIsNone(self.OptionsShown())
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), changed)
+        self.assertEqual(self.Focused(), "ArithmeticDecimal")
+        self.Keys(Keys.TAB, Keys.CONTROL, "a")
+        self.Keys("5")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.Keys(Keys.UP, Keys.UP, Keys.ENTER)
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), {**changed, "arithmetic": "x87", "digits": "5", "decimal": False})
+        self.Keys(Keys.DOWN, Keys.DOWN, Keys.TAB, Keys.CONTROL, "a")
+        self.Keys("3", Keys.ENTER)
+        self.Run(EXERCISE)
+        self.assertLines(self.Pane(), Console(EXERCISE, ",", ["--digits", "3", "--chop", "--pivoting", "parcial"])[0])
+        # Nothing is stored: a page opened again has the program's own.
+        self.Open("pt-BR")
+        self.OpenOptionsByKeys()
+        self.assertEqual(self.OptionsShown(), self.DEFAULT_OPTIONS)
+        self.Keys(Keys.ESCAPE)
+
+    def ChooseOptions(self, arithmetic, digits, chop, pivoting):
+        """The options chosen by clicks: the menu's item, the controls, OK."""
+        self.Choose("PaneMenuEliminationOptions")
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=arithmetic][value={arithmetic}]").click()
+        if digits:
+            self.driver.find_element(By.ID, "Digits").clear()
+            self.driver.find_element(By.ID, "Digits").send_keys(digits)
+            self.driver.find_element(By.ID, "Chopping" if chop else "Rounding").click()
+        self.driver.find_element(By.CSS_SELECTOR, f"input[name=pivoting][value={pivoting}]").click()
+        self.driver.find_element(By.ID, "EliminationOptionsOk").click()
+        self.assertIsNone(self.OptionsShown())
+
+    def test_the_pane_under_each_option_is_what_the_console_prints(self):
+        # Each arithmetic, rounding and strategy, one after another in one
+        # page, typed or from a file; each run as gauss-console gives it.
+        rows = [(("decimal", "4", False, "nenhum"), ["--digits", "4", "--pivoting", "nenhum"],
+                 ["x[1]= 12,50", "x[2]= 0,9994"]),
+                (("decimal", "4", False, "parcial"), ["--digits", "4", "--pivoting", "parcial"],
+                 ["x[1]= 10,00", "x[2]= 1,000"]),
+                (("decimal", "3", True, "escala"), ["--digits", "3", "--chop", "--pivoting", "escala"], None),
+                (("binary64", None, False, "total"), ["--binary64", "--pivoting", "total"], None),
+                (("x87", None, False, "pares"), [], None)]
+        self.Open("pt-BR")
+        expected = []
+        for choice, options, ending in rows:
+            with self.subTest(options=options):
+                self.ChooseOptions(*choice)
+                lines = Console(EXERCISE, ",", options)[0]
+                if ending:
+                    self.assertEqual(lines[-2:], ending)
+                expected += lines
+                if choice[0] == "binary64":
+                    self.ChooseFile(self.WriteFile("exercicio.txt", "2\n0,004 15,73 15,77\n0,423 -24,72 -20,49\n"))
+                    self.WaitForRun(len(expected))
+                else:
+                    self.Run(EXERCISE)
+                self.assertLines(self.Pane(), expected)
+                # Read out as in the program's own arithmetic.
+                self.assertEqual(self.Announced(), self.Pane()[-2:])
 
     def test_the_help_shows_the_comparison_as_a_run_gives_it(self):
         help = self.driver.find_element(By.ID, "Help")

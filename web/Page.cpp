@@ -9,17 +9,21 @@
 // exata" on, the exact comparison follows, worked out in slices with the
 // browser's turn between them, and read out when its lines come. "Limpar" is
 // the script's alone: it empties the pane (and drops a comparison under way).
+// The pane menu's views and the choice of "Opções da eliminação..." come with
+// the click as they stand when the run starts (PageRunOptions).
 // A file chosen or dropped (OpenSystemFile) starts the same run with the
 // answers its text gives preloaded, or shows why it is refused; saving the
 // transcript is the script's alone.
 
 #include "dialogue/ExactComparison.h"
 #include "dialogue/NumberText.h"
+#include "dialogue/RunOptions.h"
 #include "frontend/ApplicationTitle.h"
 #include "frontend/ErrorReport.h"
 #include "frontend/PastingHost.h"
 #include "frontend/SystemFile.h"
 #include "frontend/WindowRun.h"
+#include "solver/EliminationChoices.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
 #include "web/PageCalls.h"
@@ -93,7 +97,7 @@ void ShowError(const std::string& text) { ShowMessage(TMessageKind::Error, Appli
 
 // A run as "Executar" starts it, its first prompts answered by answers (a
 // file's) without being shown.
-void Run(std::vector<std::string> answers, int showSteps, int compareExact)
+void Run(std::vector<std::string> answers, const TRunOptions& options)
 {
     // The separator as it is now: the user may have changed the languages
     // since the last run.
@@ -108,7 +112,7 @@ void Run(std::vector<std::string> answers, int showSteps, int compareExact)
                 AnnounceClosingLines(SolverState);
                 announced = true;
                 ShowMessage(TMessageKind::Information, ApplicationTitle(), UnusedPasteNoticeText(unused));
-            }, {.showSteps = showSteps != 0, .compareExact = compareExact != 0});
+            }, options);
             if (!announced)
                 AnnounceClosingLines(SolverState);
             if (const std::optional<TExactComparison> comparison = host.TakeExactComparison())
@@ -117,16 +121,38 @@ void Run(std::vector<std::string> answers, int showSteps, int compareExact)
         ShowError);
 }
 
+// The run's options as the script sends them when a run starts: the pane
+// menu's "Mostrar as etapas" and "Comparar com a aritmética exata" as 0 or 1,
+// and the choice of "Opções da eliminação...": arithmetic and pivoting as
+// indices into TArithmeticKind and TPivoting, t, chop as 0 or 1. A value the
+// dialog never gives (t outside MinDecimalDigits..MaxDecimalDigits, say)
+// leaves that field at its default.
+TRunOptions PageRunOptions(int showSteps, int compareExact, int arithmetic, int digits, int chop, int pivoting)
+{
+    TRunOptions options{.showSteps = showSteps != 0, .compareExact = compareExact != 0};
+    if (arithmetic >= 0 && arithmetic <= static_cast<int>(TArithmeticKind::Decimal))
+        options.arithmetic.kind = static_cast<TArithmeticKind>(arithmetic);
+    if (digits >= MinDecimalDigits && digits <= MaxDecimalDigits)
+        options.arithmetic.digits = digits;
+    options.arithmetic.chop = chop != 0;
+    if (pivoting >= 0 && pivoting <= static_cast<int>(TPivoting::None))
+        options.pivoting = static_cast<TPivoting>(pivoting);
+    return options;
+}
+
 } // namespace
 
-// showSteps, compareExact: the pane menu's "Mostrar as etapas" and "Comparar
-// com a aritmética exata", as the run starts.
-extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExact) { Run({}, showSteps, compareExact); }
+extern "C" EMSCRIPTEN_KEEPALIVE void Button2Click(int showSteps, int compareExact, int arithmetic, int digits, int chop,
+                                                  int pivoting)
+{
+    Run({}, PageRunOptions(showSteps, compareExact, arithmetic, digits, chop, pivoting));
+}
 
 // A file the user chose or dropped, fileName its name: starts the run its
 // text answers (its bytes are the script's, TakeOpenedFile), or shows its
-// refusal.
-extern "C" EMSCRIPTEN_KEEPALIVE void OpenSystemFile(const char* fileName, int showSteps, int compareExact)
+// refusal; the options as Button2Click takes them.
+extern "C" EMSCRIPTEN_KEEPALIVE void OpenSystemFile(const char* fileName, int showSteps, int compareExact,
+                                                    int arithmetic, int digits, int chop, int pivoting)
 {
     TOpenedSystem opened;
     RunReportingErrors(
@@ -134,7 +160,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void OpenSystemFile(const char* fileName, int sh
         [&](const std::string& text) { opened.refusal = text; });
     if (!opened.refusal.empty())
         return ShowError(opened.refusal);
-    Run(std::move(opened.answers), showSteps, compareExact);
+    Run(std::move(opened.answers), PageRunOptions(showSteps, compareExact, arithmetic, digits, chop, pivoting));
 }
 
 // A file the browser could not read, reason its words.

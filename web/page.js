@@ -14,6 +14,7 @@ var Module = (function () {
   const messageOk = byId('MessageOk');
   const announcement = byId('Announcement'), printed = byId('Printed');
   const openButton = byId('OpenSystem'), saveButton = byId('SaveTranscript'), chooser = byId('SystemFile');
+  const optionsDialog = byId('EliminationOptions'), eliminationOptions = EliminationOptions(optionsDialog);
 
   // A new line each, after the pane's text; an empty last line (an empty
   // pane, or text ending in a line break) takes the first of them.
@@ -141,7 +142,7 @@ var Module = (function () {
 
   // A click outside a modal dialog (on its backdrop) or on its bare frame
   // leaves the focus where it is, as a click on a window behind a modal one.
-  for (const dialog of [query, message])
+  for (const dialog of [query, message, optionsDialog])
     dialog.addEventListener('mousedown', (event) => {
       if (event.target === dialog)
         event.preventDefault();
@@ -228,10 +229,15 @@ var Module = (function () {
       run.then(() => begin(call));
     }
   }
-  // The pane menu's items, read as each run starts.
-  const options = () => [paneMenu.showSteps() ? 1 : 0, paneMenu.compareExact() ? 1 : 0];
+  // The pane menu's items and the elimination's options, read as each run
+  // starts, as Button2Click and OpenSystemFile take them.
+  const options = () => [paneMenu.showSteps() ? 1 : 0, paneMenu.compareExact() ? 1 : 0, ...eliminationOptions.run()];
+  const numbers = (values) => values.map(() => 'number');
   button2.addEventListener('click', () => {
-    start(() => Module.ccall('Button2Click', null, ['number', 'number'], options(), { async: true }));
+    start(() => {
+      const values = options();
+      return Module.ccall('Button2Click', null, numbers(values), values, { async: true });
+    });
   });
 
   // A system from a file the user chose or dropped: the run "Executar"
@@ -246,12 +252,13 @@ var Module = (function () {
   function openFile(file) {
     start(() => (file.size > fileLimit ? file.slice(0, fileLimit + 1) : file).arrayBuffer().then((buffer) => {
       openedBytes = new Uint8Array(buffer);
-      return Module.ccall('OpenSystemFile', null, ['string', 'number', 'number'], [file.name, ...options()],
+      const values = options();
+      return Module.ccall('OpenSystemFile', null, ['string', ...numbers(values)], [file.name, ...values],
                           { async: true });
     }, (error) => Module.ccall('ReportUnreadableFile', null, ['string', 'string'],
                                [file.name, error.message || String(error)], { async: true })));
   }
-  const modal = () => query.open || message.open;
+  const modal = () => query.open || message.open || optionsDialog.open;
   // The chooser's value is emptied first, so that the same file chosen again
   // is read again.
   function chooseFile() {
@@ -306,7 +313,7 @@ var Module = (function () {
   }
   openButton.addEventListener('click', chooseFile);
   saveButton.addEventListener('click', saveTranscript);
-  const paneMenu = PaneMenu(memo, { open: chooseFile, save: saveTranscript });
+  const paneMenu = PaneMenu(memo, { open: chooseFile, save: saveTranscript }, eliminationOptions.open);
   // Ctrl+O and Ctrl+S from anywhere in the page, never the browser's own
   // (its open and save of the page); nothing while a prompt or a message is
   // open, which are modal.

@@ -7,8 +7,9 @@
 // Shift+F10, a long press on a touch screen. Arrow keys, Home and End move in
 // it, Enter or Space chooses, Esc or Tab closes it, and the focus goes back to
 // the pane. Its looks are the page's style sheet's (#PaneMenu), dark theme and
-// touch screen included. Returns what a run asks of it, and its close.
-function PaneMenu(pane, files) {
+// touch screen included. After the checkable items, "Opções da eliminação..."
+// calls eliminationOptions. Returns what a run asks of it, and its close.
+function PaneMenu(pane, files, eliminationOptions) {
   'use strict';
   const menu = document.createElement('div');
   menu.id = 'PaneMenu';
@@ -66,6 +67,7 @@ function PaneMenu(pane, files) {
   separator();
   const marks = [checkItem('PaneMenuSteps', 'Mostrar as etapas', 'steps'),
                  checkItem('PaneMenuExact', 'Comparar com a aritmética exata', 'exact')];
+  item('PaneMenuEliminationOptions', 'menuitem', '@EliminationOptionsItemText@', eliminationOptions);
   const items = Array.from(menu.querySelectorAll('[role^="menuitem"]'));
   function show() {
     for (const mark of marks)

@@ -11,6 +11,7 @@
 #include "frontend/PastingHost.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "OtherChoices.h"
 #include "ViewsProperty.h"
 
 #include <algorithm>
@@ -202,5 +203,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         views::CheckStepView(pastedRun.lines, stepsRun.lines, n);
     if (exact.comparison)
         views::CheckExactSection(pastedRun.lines, *exact.comparison, n);
+
+    // In another arithmetic with another strategy, the paste still answers
+    // as the same values typed one by one.
+    const TRunOptions other = OtherChoices(data[0]);
+    TPasteOnceHost otherPaste(at == 0 ? std::nullopt : std::optional<std::string>(IntegerText(at)), pasted, before,
+                              after);
+    const TRun otherRun = Run(otherPaste, otherPaste.lines, sep, other);
+    TTypedHost otherTyped(otherPaste.typed);
+    Check(Run(otherTyped, otherTyped.lines, sep, other) == otherRun);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "dialogue/RunErrors.h"
 #include "solver/Extended.h"
 #include "solver/SolverState.h"
+#include "OtherChoices.h"
 #include "ViewsProperty.h"
 
 #include <cstdint>
@@ -67,20 +68,6 @@ int RunOnce(TSolverState& s, TByteHost& host, const char* sep, const TRunOptions
         return 3;
     }
     return 0;
-}
-
-// Not the defaults: binary64 or 2 to 15 digits rounded or chopped, and one of
-// the four other strategies, from one byte.
-TRunOptions OtherChoices(std::uint8_t byte)
-{
-    TRunOptions options;
-    const int arithmetic = byte / 2 % 29; // binary64, then t = 2..15 rounded and chopped
-    options.arithmetic = arithmetic == 0 ? TArithmeticChoice{TArithmeticKind::Binary64, 4, false}
-                                         : TArithmeticChoice{TArithmeticKind::Decimal, 2 + (arithmetic - 1) / 2,
-                                                             arithmetic % 2 == 0};
-    constexpr TPivoting others[] = {TPivoting::Partial, TPivoting::Scaled, TPivoting::Complete, TPivoting::None};
-    options.pivoting = others[byte / 58 % 4];
-    return options;
 }
 
 } // namespace

@@ -288,15 +288,32 @@ class TPage {
 
   // The box of an element in CSS pixels as the screen shows it: a scaled form
   // (a transform on an ancestor) shrinks it.
-  Box(id) {
-    return this.Script((i) => {
-      const element = document.getElementById(i);
+  async Box(id) {
+    return (await this.Boxes('#' + id))[0];
+  }
+
+  // The boxes of the elements selector finds, each with its name: its id, a
+  // label's its control's, else its text.
+  Boxes(selector) {
+    return this.Script((s) => [...document.querySelectorAll(s)].map((element) => {
       const r = element.getBoundingClientRect();
       const style = getComputedStyle(element);
-      const scale = r.width / element.offsetWidth;
-      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
-              font: parseFloat(style.fontSize) * scale};
-    }, id);
+      // offsetWidth is a whole number of pixels: the scale to 1 %.
+      const scale = Math.round(r.width / element.offsetWidth * 100) / 100;
+      const name = element.id || (element.control ? `${element.control.id} label` : element.textContent);
+      return {name, left: r.left, top: r.top, right: r.right,
+              bottom: r.bottom, width: r.width, height: r.height, font: parseFloat(style.fontSize) * scale};
+    }), selector);
+  }
+
+  // The pane menu's "Opções da eliminação...", from the keyboard's Shift+F10.
+  async OpenEliminationOptions() {
+    await this.page.focus('#Memo1');
+    await this.page.keyboard.down('Shift');
+    await this.page.keyboard.press('F10');
+    await this.page.keyboard.up('Shift');
+    await this.page.click('#PaneMenuEliminationOptions');
+    await this.page.waitForFunction(() => document.getElementById('EliminationOptions').open);
   }
 }
 
@@ -324,7 +341,20 @@ async function MeasureForm(page) {
   await measure(['MessageOk'], true);
   await measure(['MessageTitle', 'MessageText'], false);
   await page.CloseMessage();
-  return {targets, texts, dialog};
+  // The elimination's options: a label is its radio button's target.
+  await page.OpenEliminationOptions();
+  const options = {};
+  for (const box of await page.Boxes('#EliminationOptions label, #Digits, #EliminationOptions button'))
+    targets[box.name] = texts[box.name] = options[box.name] = box;
+  for (const box of await page.Boxes('#EliminationOptionsCaption, #EliminationOptions legend'))
+    texts[box.name] = options[box.name] = box;
+  const optionsDialog = {...await page.Box('EliminationOptions'),
+                         scrolls: await page.Script(() => {
+                           const d = document.getElementById('EliminationOptions');
+                           return d.scrollHeight > d.clientHeight;
+                         })};
+  await page.page.keyboard.press('Escape');
+  return {targets, texts, dialog, options, optionsDialog};
 }
 
 for (const engine of BROWSERS) {
@@ -459,8 +489,15 @@ for (const engine of BROWSERS) {
         assert.equal(await page.Script(() => document.documentElement.scrollWidth), width);
         assert.equal(await page.Script(() => getComputedStyle(document.getElementById('Caption')).textOverflow),
                      'ellipsis');
-        const {targets, texts, dialog} = await MeasureForm(page);
+        const {targets, texts, dialog, options, optionsDialog} = await MeasureForm(page);
         assert.ok(dialog.left >= 0 && dialog.right <= width, 'the prompt fits the width');
+        // The elimination's options on the screen, on a phone without
+        // scrolling, every text of it 16 px.
+        assert.ok(optionsDialog.left >= 0 && optionsDialog.right <= width && optionsDialog.top >= 0 &&
+                  optionsDialog.bottom <= viewport.height, 'the options fit the screen');
+        assert.equal(optionsDialog.scrolls, Boolean(viewport.zoom), 'the options scroll only when zoomed');
+        for (const [id, box] of Object.entries(options))
+          assert.ok(box.font >= 16, `${id}'s text is ${box.font} px`);
         assert.equal(targets.Edit.font, 16, 'no browser zooms into the box on focus');
         assert.equal(await page.Script(() => document.getElementById('Edit').enterKeyHint), 'done');
         for (const [id, box] of Object.entries(targets))
@@ -553,6 +590,43 @@ for (const engine of BROWSERS) {
         assertLines(await page.Pane(), expected);
       }
       assert.equal(expected.at(-2), 'Sistema compativel e indeterminado. ');
+      await page.Close();
+    });
+
+    it('the elimination options: Esc cancels, t outside 2..15 is not taken, OK takes for the next run', async () => {
+      const page = await Page();
+      const dialog = () => page.Script(() => {
+        const options = document.getElementById('EliminationOptions');
+        const c = options.querySelector('form').elements;
+        return options.open && [c.arithmetic.value, c.digits.value, c.rounding.value, c.pivoting.value];
+      });
+      const digits = async (t) => {
+        await page.page.focus('#Digits');
+        await page.Shortcut('a');
+        await page.page.keyboard.type(t);
+      };
+      const choose = async (t) => {
+        await page.page.click('#ArithmeticDecimal');
+        await digits(t);
+        await page.page.click('#Chopping');
+        await page.page.click('#PivotingPartial');
+      };
+      await page.OpenEliminationOptions();
+      await choose('3');
+      await page.page.keyboard.press('Escape');
+      assert.equal(await dialog(), false);
+      await page.OpenEliminationOptions();
+      assert.deepEqual(await dialog(), ['x87', '4', 'round', 'pares']);
+      await choose('16');
+      await page.page.keyboard.press('Enter');
+      assert.deepEqual(await dialog(), ['decimal', '16', 'chop', 'parcial']);
+      await digits('3');
+      await page.page.keyboard.press('Enter');
+      assert.equal(await dialog(), false);
+      const exercise = ['2', '0.004', '15.73', '0.423', '-24.72', '15.77', '-20.49'];
+      await page.Run(exercise);
+      assertLines(await page.Pane(),
+                  Console(exercise, '.', ['--digits', '3', '--chop', '--pivoting', 'parcial']).lines);
       await page.Close();
     });
 
@@ -763,14 +837,17 @@ for (const engine of BROWSERS) {
         const browser = await Launch(engine, {scheme});
         try {
           const page = await new TPage(browser, engine).Open(DESKTOP, scheme);
-          // Each text's colour and the first background behind it that is not transparent.
-          const colours = (ids) => page.Script((list) => list.map((id) => {
-            const element = document.getElementById(id);
-            let behind = element;
-            while (behind && getComputedStyle(behind).backgroundColor.replace(/\s/g, '') === 'rgba(0,0,0,0)')
-              behind = behind.parentElement;
-            return [id, getComputedStyle(element).color,
-                    behind ? getComputedStyle(behind).backgroundColor : 'rgb(255, 255, 255)'];
+          // Each text's colour and the first background behind it that is not
+          // transparent, of an element by its id or of every one a selector finds.
+          const colours = (ids) => page.Script((list) => list.flatMap((id) => {
+            const found = document.getElementById(id);
+            return (found ? [found] : [...document.querySelectorAll(id)]).map((element) => {
+              let behind = element;
+              while (behind && getComputedStyle(behind).backgroundColor.replace(/\s/g, '') === 'rgba(0,0,0,0)')
+                behind = behind.parentElement;
+              return [element.id || element.textContent.trim(), getComputedStyle(element).color,
+                      behind ? getComputedStyle(behind).backgroundColor : 'rgb(255, 255, 255)'];
+            });
           }), ids);
           await page.Script(() => {
             document.getElementById('Help').open = true;
@@ -787,10 +864,24 @@ for (const engine of BROWSERS) {
           await page.WaitForMessage();
           all.push(...await colours(['MessageTitle', 'MessageText', 'MessageOk']));
           await page.CloseMessage();
+          // The elimination's options, dark in the dark like the page; t and
+          // the rounding disabled, then enabled.
+          await page.OpenEliminationOptions();
+          assert.equal(await page.Script(() => getComputedStyle(document.getElementById('EliminationOptions'))
+                                                 .backgroundColor), form, 'the options have the form\'s colour');
+          for (const state of ['disabled', 'enabled']) {
+            if (state === 'enabled')
+              await page.page.click('#ArithmeticDecimal');
+            all.push(...(await colours(['EliminationOptionsCaption', '#EliminationOptions legend',
+                                        '#EliminationOptions label', 'Digits', 'EliminationOptionsOk',
+                                        'EliminationOptionsCancel'])).map(([id, ...rest]) => [`${id} (t ${state})`,
+                                                                                              ...rest]));
+          }
+          await page.page.keyboard.press('Escape');
           // The pane's menu, each item focused and not, "Copiar" disabled
           // (nothing selected) and enabled; in the dark, dark like the page.
           const items = ['PaneMenuCopy', 'PaneMenuSelectAll', 'PaneMenuOpen', 'PaneMenuSave', 'PaneMenuSteps',
-                         'PaneMenuExact'];
+                         'PaneMenuExact', 'PaneMenuEliminationOptions'];
           const menuColours = async (state) => {
             for (const focused of items) {
               await page.Script((id) => document.getElementById(id).focus(), focused);
