@@ -1,9 +1,12 @@
 #pragma once
+// A name for screen readers where a control has no text of its own to give one.
 
 #include <windows.h>
 
 #include <string>
 
-// The name a screen reader gives control (an annotation through Active
-// Accessibility), where it would take the control's text or a label.
+// Annotates control's client object with name (Windows' dynamic annotation);
+// nothing when the service is missing. ForgetAccessibleName takes it off
+// before the control goes.
 void SetAccessibleName(HWND control, const std::wstring& name);
+void ForgetAccessibleName(HWND control);

@@ -1,7 +1,9 @@
 #include "win32/PaneMenu.h"
 
+#include "frontend/EliminationOptionsTexts.h"
 #include "frontend/Help.h"
 #include "frontend/PaneMenu.h"
+#include "win32/EliminationOptionsDialog.h"
 #include "win32/Resources.h"
 #include "win32/Utf16.h"
 
@@ -11,7 +13,16 @@
 
 namespace {
 
-enum : UINT { CopyItem = 1, SelectAllItem, OpenItem, SaveItem, ShowStepsItem, CompareExactItem, HelpItem };
+enum : UINT {
+    CopyItem = 1,
+    SelectAllItem,
+    OpenItem,
+    SaveItem,
+    ShowStepsItem,
+    CompareExactItem,
+    EliminationOptionsItem,
+    HelpItem
+};
 
 // A subclass of its own beside the pane's other one.
 constexpr UINT_PTR MenuSubclass = 0x5354; // "ST"
@@ -33,7 +44,8 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
     if (!menu)
         return;
     const std::wstring copy = Utf16(CopyItemText), selectAll = Utf16(SelectAllItemText),
-                       steps = Utf16(ShowStepsItemText), exact = Utf16(CompareExactItemText);
+                       steps = Utf16(ShowStepsItemText), exact = Utf16(CompareExactItemText),
+                       eliminationOptions = Utf16(EliminationOptionsItemText);
     // The keys after a tab, in the menu's column for them.
     const std::wstring open = Utf16(OpenItemText) + L"\tCtrl+O", save = Utf16(SaveItemText) + L"\tCtrl+S",
                        help = Utf16(HelpItemText) + L"\tF1";
@@ -46,6 +58,7 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, flags(options.showSteps, MF_CHECKED), ShowStepsItem, steps.c_str());
     AppendMenuW(menu, flags(options.compareExact, MF_CHECKED), CompareExactItem, exact.c_str());
+    AppendMenuW(menu, MF_STRING, EliminationOptionsItem, eliminationOptions.c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, HelpItem, help.c_str());
     const UINT chosen = static_cast<UINT>(
@@ -70,6 +83,10 @@ void ShowPaneMenu(HWND pane, LPARAM at, TRunOptions& options)
         break;
     case CompareExactItem:
         options.compareExact = !options.compareExact;
+        break;
+    case EliminationOptionsItem:
+        // Over the form, which takes no input meanwhile.
+        ChooseEliminationOptions(GetParent(pane), options);
         break;
     case HelpItem:
         SendMessageW(GetParent(pane), WM_COMMAND, IDM_HELP, 0);

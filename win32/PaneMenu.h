@@ -10,7 +10,8 @@
 // their keys Ctrl+O and Ctrl+S beside them, which send the pane's parent
 // WM_COMMAND with IDM_OPEN_SYSTEM and IDM_SAVE_TRANSCRIPT; then "Mostrar as
 // etapas" and "Comparar com a aritmética exata", each checked (MF_CHECKED)
-// while its view in options is on; choosing one flips it; last "Ajuda", with
-// F1 beside it, which sends WM_COMMAND with IDM_HELP. options must outlive
-// the pane.
+// while its view in options is on; choosing one flips it; then "Opções da
+// eliminação...", which opens ChooseEliminationOptions over the pane's parent
+// for options' arithmetic and pivoting; last "Ajuda", with F1 beside it, which
+// sends WM_COMMAND with IDM_HELP. options must outlive the pane.
 void AddPaneMenu(HWND pane, TRunOptions& options);

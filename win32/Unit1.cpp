@@ -5,8 +5,8 @@
 #include "frontend/SystemFile.h"
 #include "frontend/WindowRun.h"
 #include "solver/SolverState.h"
-#include "win32/ChosenFile.h"
 #include "win32/AccessibleName.h"
+#include "win32/ChosenFile.h"
 #include "win32/FileDialogs.h"
 #include "win32/HelpWindow.h"
 #include "win32/MessageBoxes.h"
@@ -233,7 +233,8 @@ void TForm1::CreateControls()
     SendMessageW(Memo1, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(PaneWordBreak));
     SetWindowSubclass(Memo1, PaneProc, 0, 0);
     AddPaneMenu(Memo1, RunOptions);
-    SetAccessibleName(Memo1, L"Transcri\u00e7\u00e3o"); // as the Qt window names it
+    // The pane's name for screen readers, as the Qt window gives it.
+    SetAccessibleName(Memo1, L"Transcri\u00e7\u00e3o");
     UpdatePaneColours();
 }
 

@@ -57,7 +57,8 @@ public:
     // The separator the next run reads and writes numbers with.
     const std::string& DecimalSeparator() const { return sep_; }
     // The views in Memo1's context menu, read when a run starts: "Mostrar as
-    // etapas" and "Comparar com a aritmética exata".
+    // etapas" and "Comparar com a aritmética exata"; the arithmetic and the
+    // pivoting from its "Opções da eliminação...".
     TRunOptions RunOptions;
 
     // Posted to the form by comparison_'s worker when the section is ready.

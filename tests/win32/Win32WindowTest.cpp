@@ -6,10 +6,12 @@
 // chooses, through Windows' dialogs answered from inside: a system opened,
 // dropped or refused, the transcript saved, a failed save.
 
+#include "frontend/EliminationOptionsTexts.h"
 #include "frontend/ErrorReport.h"
 #include "frontend/Help.h"
 #include "frontend/SystemFile.h"
 #include "win32/ChosenFile.h"
+#include "win32/EliminationOptionsDialog.h"
 #include "win32/HelpWindow.h"
 #include "win32/MessageBoxes.h"
 #include "win32/PaneLines.h"
@@ -327,6 +329,8 @@ TMenuSeen OpenPaneMenu(HWND pane, LPARAM at, int choose)
 }
 
 constexpr char StepsItem[] = "Mostrar as etapas", ExactItem[] = "Comparar com a aritm\u00e9tica exata";
+// The last items, as Up reaches them from none chosen ("Ajuda", the last, at -1).
+constexpr int StepsMoves = -4, ExactMoves = -3, EliminationOptionsMoves = -2;
 
 std::vector<std::string> MenuItems(bool steps, bool exact)
 {
@@ -339,6 +343,7 @@ std::vector<std::string> MenuItems(bool steps, bool exact)
             "-",
             check(steps, StepsItem),
             check(exact, ExactItem),
+            std::string(EliminationOptionsItemText),
             "-",
             "Ajuda\tF1"};
 }
@@ -357,19 +362,18 @@ TEST_F(Win32WindowTest, ThePanesMenuCopiesSelectsAllAndTurnsTheViewsOnAndOff)
     EXPECT_FALSE(form.RunOptions.showSteps);
     EXPECT_FALSE(form.RunOptions.compareExact);
 
-    // Each item flips its own view only, and shows it checked while on
-    // (Up from none: "Ajuda", then the comparison, then the steps).
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -3).items, MenuItems(false, false));
+    // Each item flips its own view only, and shows it checked while on.
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, StepsMoves).items, MenuItems(false, false));
     EXPECT_TRUE(form.RunOptions.showSteps);
     EXPECT_FALSE(form.RunOptions.compareExact);
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(true, false));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, ExactMoves).items, MenuItems(true, false));
     EXPECT_TRUE(form.RunOptions.showSteps);
     EXPECT_TRUE(form.RunOptions.compareExact);
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -3).items, MenuItems(true, true));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, StepsMoves).items, MenuItems(true, true));
     EXPECT_FALSE(form.RunOptions.showSteps);
     EXPECT_TRUE(form.RunOptions.compareExact);
     EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, 0).items, MenuItems(false, true));
-    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, -2).items, MenuItems(false, true));
+    EXPECT_EQ(OpenPaneMenu(form.Memo1, -1, ExactMoves).items, MenuItems(false, true));
     EXPECT_FALSE(form.RunOptions.compareExact);
 
     // "Selecionar tudo", then "Copiar" (the first item, enabled once there is a selection).
@@ -552,7 +556,7 @@ TEST_F(Win32WindowTest, TheExactSectionFollowsTheRunsLines)
 {
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
     SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    OpenPaneMenu(form.Memo1, -1, -2);
+    OpenPaneMenu(form.Memo1, -1, ExactMoves);
     ASSERT_TRUE(form.RunOptions.compareExact);
     TPromptScript answers{TwoByTwo};
     AnswerRun(form, answers);
@@ -562,7 +566,7 @@ TEST_F(Win32WindowTest, TheExactSectionFollowsTheRunsLines)
     EXPECT_EQ(Text(form.Memo1), run + "\r\n" + Joined(TwoByTwoSection));
 
     // Off again, the next run has no section.
-    OpenPaneMenu(form.Memo1, -1, -2);
+    OpenPaneMenu(form.Memo1, -1, ExactMoves);
     form.Button1Click();
     TPromptScript again{TwoByTwo};
     AnswerRun(form, again);
@@ -662,6 +666,423 @@ TEST_F(Win32WindowTest, EnterOnAFocusedButtonPressesIt)
         EXPECT_EQ(Text(form.Memo1), c.button == &form.Button1 ? "" : "typed");
         EXPECT_EQ(none.boxes.size(), c.button == &form.Button1 ? 0u : 1u);
     }
+}
+
+// The elimination options' dialog, opened from the pane's menu and turned from
+// inside by a timer in its own loop, with keys as its loop hands them to the
+// dialog manager. turn must close the dialog.
+std::function<void(HWND)> optionsTurn;
+
+BOOL CALLBACK FindOptionsDialog(HWND window, LPARAM found)
+{
+    if (IsWindowVisible(window) && GetDlgItem(window, IDC_X87)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND OptionsDialog()
+{
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindOptionsDialog, reinterpret_cast<LPARAM>(&dialog));
+    return dialog;
+}
+
+void CALLBACK TurnOptionsDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = OptionsDialog();
+    if (!dialog || !optionsTurn)
+        return;
+    KillTimer(nullptr, timer);
+    std::exchange(optionsTurn, {})(dialog);
+    // What the turn posted (the close box's IDCANCEL), as the dialog's loop would.
+    MSG message;
+    while (OptionsDialog() == dialog && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        if (!IsDialogMessageW(dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    if (OptionsDialog() == dialog) {
+        ADD_FAILURE() << "the dialog stays open";
+        EndDialog(dialog, IDCANCEL);
+    }
+}
+
+void ChooseOptions(TForm1& form, std::function<void(HWND)> turn)
+{
+    optionsTurn = std::move(turn);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5, TurnOptionsDialog);
+    OpenPaneMenu(form.Memo1, -1, EliminationOptionsMoves);
+    KillTimer(nullptr, timer);
+    EXPECT_FALSE(optionsTurn) << "no dialog opened";
+    optionsTurn = {};
+}
+
+// A key pressed and released in the dialog, Shift held for a negative one.
+void Press(HWND dialog, int key)
+{
+    BYTE saved[256] = {}, keys[256] = {};
+    GetKeyboardState(saved);
+    std::copy(std::begin(saved), std::end(saved), keys);
+    keys[VK_SHIFT] = key < 0 ? 0x80 : 0;
+    SetKeyboardState(keys);
+    for (const UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG m{GetFocus(), message, static_cast<WPARAM>(std::abs(key)), message == WM_KEYUP ? LPARAM(3) << 30 : 1, 0, {}};
+        // Once the dialog has ended nothing of it has the focus.
+        if (m.hwnd && IsChild(dialog, m.hwnd))
+            IsDialogMessageW(dialog, &m);
+    }
+    SetKeyboardState(saved);
+}
+
+// Characters typed into the box for t over its whole text.
+void TypeDigits(HWND dialog, const std::string& text)
+{
+    HWND box = GetDlgItem(dialog, IDC_DIGITS_EDIT);
+    SetFocus(box);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    MSG back{box, WM_CHAR, VK_BACK, 1, 0, {}};
+    IsDialogMessageW(dialog, &back);
+    for (const char c : text) {
+        MSG m{box, WM_CHAR, static_cast<WPARAM>(c), 1, 0, {}};
+        IsDialogMessageW(dialog, &m);
+    }
+}
+
+// The dialog in a line: the chosen button of each group, t, the rounding's
+// (in parentheses while they are disabled), then the focus.
+std::string Shown(HWND dialog)
+{
+    struct TName {
+        int id;
+        const char* name;
+    };
+    static constexpr TName Names[] = {{IDC_X87, "x87"},         {IDC_BINARY64, "binary64"}, {IDC_DECIMAL, "decimal"},
+                                      {IDC_DIGITS_EDIT, "t"},   {IDC_ROUNDING, "rounding"}, {IDC_CHOPPING, "chopping"},
+                                      {IDC_PAIRS, "pares"},     {IDC_PARTIAL, "parcial"},   {IDC_SCALED, "escala"},
+                                      {IDC_COMPLETE, "total"},  {IDC_NO_PIVOTING, "nenhum"}, {IDOK, "OK"},
+                                      {IDCANCEL, "Cancelar"}};
+    const auto checked = [&](int first, int last) {
+        std::string names;
+        for (const TName& n : Names)
+            if (n.id >= first && n.id <= last && IsDlgButtonChecked(dialog, n.id) == BST_CHECKED)
+                names += (names.empty() ? "" : "+") + std::string(n.name);
+        return names;
+    };
+    const bool decimal = IsWindowEnabled(GetDlgItem(dialog, IDC_DIGITS_EDIT));
+    std::string shown = checked(IDC_X87, IDC_DECIMAL) + (decimal ? " " : " (") + Text(GetDlgItem(dialog, IDC_DIGITS_EDIT)) +
+                        " " + checked(IDC_ROUNDING, IDC_CHOPPING) + (decimal ? " " : ") ") +
+                        checked(IDC_PAIRS, IDC_NO_PIVOTING) + " @";
+    const int focus = GetDlgCtrlID(GetFocus());
+    for (const TName& n : Names)
+        if (n.id == focus)
+            return shown + n.name;
+    return shown + std::to_string(focus);
+}
+
+// Tab goes from group to group, to the chosen button of each, and skips what
+// is disabled; the arrows choose within a group, round its ends, and step t.
+TEST_F(Win32WindowTest, KeysTurnTheEliminationOptionsAsWindowsUsersExpect)
+{
+    struct TKey {
+        int key; // negative: with Shift
+        const char* shown;
+    };
+    static constexpr TKey Keys[] = {
+        {0, "x87 (4 rounding) pares @x87"},
+        {VK_TAB, "x87 (4 rounding) pares @pares"},
+        {VK_DOWN, "x87 (4 rounding) parcial @parcial"},
+        {-VK_TAB, "x87 (4 rounding) parcial @x87"},
+        {VK_DOWN, "binary64 (4 rounding) parcial @binary64"},
+        {VK_DOWN, "decimal 4 rounding parcial @decimal"},
+        {VK_TAB, "decimal 4 rounding parcial @t"},
+        {VK_UP, "decimal 5 rounding parcial @t"},
+        {VK_DOWN, "decimal 4 rounding parcial @t"},
+        {VK_DOWN, "decimal 3 rounding parcial @t"},
+        {VK_TAB, "decimal 3 rounding parcial @rounding"},
+        {VK_DOWN, "decimal 3 chopping parcial @chopping"},
+        {VK_DOWN, "decimal 3 rounding parcial @rounding"},
+        {VK_UP, "decimal 3 chopping parcial @chopping"},
+        {VK_TAB, "decimal 3 chopping parcial @parcial"},
+        {VK_DOWN, "decimal 3 chopping escala @escala"},
+        {VK_DOWN, "decimal 3 chopping total @total"},
+        {VK_DOWN, "decimal 3 chopping nenhum @nenhum"},
+        {VK_DOWN, "decimal 3 chopping pares @pares"},
+        {VK_UP, "decimal 3 chopping nenhum @nenhum"},
+        {VK_TAB, "decimal 3 chopping nenhum @OK"},
+        {VK_TAB, "decimal 3 chopping nenhum @Cancelar"},
+        {VK_TAB, "decimal 3 chopping nenhum @decimal"},
+        {VK_UP, "binary64 (3 chopping) nenhum @binary64"},
+        {VK_TAB, "binary64 (3 chopping) nenhum @nenhum"},
+        {-VK_TAB, "binary64 (3 chopping) nenhum @binary64"},
+        {VK_DOWN, "decimal 3 chopping nenhum @decimal"},
+        {-VK_TAB, "decimal 3 chopping nenhum @Cancelar"},
+        {-VK_TAB, "decimal 3 chopping nenhum @OK"},
+    };
+    ChooseOptions(form, [](HWND dialog) {
+        EXPECT_EQ(Text(dialog), EliminationOptionsTitle);
+        for (const TKey& k : Keys) {
+            if (k.key != 0)
+                Press(dialog, k.key);
+            EXPECT_EQ(Shown(dialog), k.shown) << "after key " << k.key;
+        }
+        Press(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(form.RunOptions.arithmetic, (TArithmeticChoice{TArithmeticKind::Decimal, 3, true}));
+    EXPECT_EQ(form.RunOptions.pivoting, TPivoting::None);
+    // The views are the menu's own.
+    EXPECT_FALSE(form.RunOptions.showSteps || form.RunOptions.compareExact);
+
+    // Opened again, the dialog shows the choice; Enter on the chosen pivoting takes it as it is.
+    ChooseOptions(form, [](HWND dialog) {
+        EXPECT_EQ(Shown(dialog), "decimal 3 chopping nenhum @decimal");
+        Press(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(form.RunOptions.arithmetic, (TArithmeticChoice{TArithmeticKind::Decimal, 3, true}));
+}
+
+// A course's exercise: in four-digit rounding, without pivoting x1 = 12,5 and
+// x2 = 0,9994; with partial pivoting x1 = 10 and x2 = 1.
+const std::vector<std::string> Exercise = {"2", "0,004", "15,73", "0,423", "-24,72", "15,77", "-20,49"};
+const std::vector<std::string> ExerciseEchoes = {"a[1,1]= 0,004000", "a[1,2]= 15,73", "a[2,1]= 0,4230",
+                                                 "a[2,2]= -24,72",   "b[1]= 15,77",    "b[2]= -20,49"};
+
+std::vector<std::string> Lines(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& part : parts)
+        lines.insert(lines.end(), part.begin(), part.end());
+    return lines;
+}
+
+// The choice holds from the next run on: one made while a run asks (which a
+// user cannot, the form taking no input then) leaves that run as it started.
+TEST_F(Win32WindowTest, TheEliminationOptionsChosenReachTheNextRun)
+{
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+    SendMessageW(form.Handle, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    TPromptScript first{Exercise};
+    first.atPrompt = [&](std::size_t prompt) {
+        if (prompt != 0)
+            return;
+        script = nullptr; // the run's prompt waits meanwhile
+        ChooseOptions(form, [](HWND dialog) {
+            for (const int key : {VK_DOWN, VK_DOWN, VK_TAB, VK_TAB, VK_TAB, VK_UP})
+                Press(dialog, key);
+            EXPECT_EQ(Shown(dialog), "decimal 4 rounding nenhum @nenhum");
+            Press(dialog, VK_RETURN);
+        });
+        script = &first;
+    };
+    AnswerRun(form, first);
+    EXPECT_EQ(Text(form.Memo1), Joined({"A ordem da matriz A: \u00e9 2", "a[1,1]= 0,004", "a[1,2]= 15,73",
+                                        "a[2,1]= 0,423", "a[2,2]= -24,72", "b[1]= 15,77", "b[2]= -20,49",
+                                        "a[1,1]= 0,423", "a[1,2]= -24,72", "  ", "a[2,1]= 0",
+                                        "a[2,2]= 15,9637588652482", "  ", "", "b[1]= -20,49",
+                                        "b[2]= 15,9637588652482", "", "x[1]= 10", "x[2]= 1"}));
+    const std::vector<std::string> fourDigits = {"Aritm\u00e9tica: 4 algarismos significativos, com arredondamento."};
+    form.Button1Click();
+    TPromptScript second{Exercise};
+    AnswerRun(form, second);
+    EXPECT_EQ(Text(form.Memo1),
+              Joined(Lines({fourDigits, {"Pivoteamento: nenhum.", "A ordem da matriz A: \u00e9 2"}, ExerciseEchoes,
+                            {"a[1,1]= 0,004000", "a[1,2]= 15,73", "  ", "a[2,1]= -0,0002000", "a[2,2]= -1689", "  ",
+                             "", "b[1]= 15,77", "b[2]= -1688", "", "x[1]= 12,50", "x[2]= 0,9994"}})));
+
+    ChooseOptions(form, [](HWND dialog) {
+        for (const int key : {VK_TAB, VK_TAB, VK_TAB, VK_DOWN, VK_DOWN})
+            Press(dialog, key);
+        EXPECT_EQ(Shown(dialog), "decimal 4 rounding parcial @parcial");
+        Press(dialog, VK_RETURN);
+    });
+    form.Button1Click();
+    TPromptScript third{Exercise};
+    AnswerRun(form, third);
+    EXPECT_EQ(Text(form.Memo1),
+              Joined(Lines({fourDigits, {"Pivoteamento: parcial.", "A ordem da matriz A: \u00e9 2"}, ExerciseEchoes,
+                            {"a[1,1]= 0,4230", "a[1,2]= -24,72", "  ", "a[2,1]= 0", "a[2,2]= 15,96", "  ", "",
+                             "b[1]= -20,49", "b[2]= 15,96", "", "x[1]= 10,00", "x[2]= 1,000"}})));
+}
+
+// t stays in MinDecimalDigits..MaxDecimalDigits: the arrows stop at its ends,
+// and a t typed beyond them is the nearer end once the box is left or OK is
+// pressed; an empty box keeps the t the dialog opened with.
+TEST_F(Win32WindowTest, TheUpDownKeepsTWithinItsRange)
+{
+    struct TCase {
+        const char* typed;
+        int key; // 0: none
+        const char* shown;
+    };
+    static constexpr TCase Cases[] = {{"14", VK_UP, "15"}, {"15", VK_UP, "15"}, {"3", VK_DOWN, "2"},
+                                      {"2", VK_DOWN, "2"}, {"16", VK_TAB, "15"}, {"1", VK_TAB, "2"},
+                                      {"0", VK_TAB, "2"},  {"", VK_TAB, "4"},   {"07", VK_TAB, "7"}};
+    ChooseOptions(form, [](HWND dialog) {
+        int low = 0, high = 0;
+        SendMessageW(GetDlgItem(dialog, IDC_DIGITS_SPIN), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                     reinterpret_cast<LPARAM>(&high));
+        EXPECT_EQ(low, MinDecimalDigits);
+        EXPECT_EQ(high, MaxDecimalDigits);
+        CheckRadioButton(dialog, IDC_X87, IDC_DECIMAL, IDC_DECIMAL);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_DECIMAL, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_DECIMAL)));
+        for (const TCase& c : Cases) {
+            TypeDigits(dialog, c.typed);
+            Press(dialog, c.key);
+            EXPECT_EQ(Text(GetDlgItem(dialog, IDC_DIGITS_EDIT)), c.shown) << "typed " << c.typed;
+        }
+        TypeDigits(dialog, "16");
+        Press(dialog, VK_RETURN);
+    });
+    EXPECT_EQ(form.RunOptions.arithmetic, (TArithmeticChoice{TArithmeticKind::Decimal, MaxDecimalDigits, false}));
+}
+
+// Cancelar, Esc and the close box leave the choice as it was, and the dialog
+// opens again with it, not with what was changed before cancelling.
+TEST_F(Win32WindowTest, CancelarEscAndTheCloseBoxKeepTheChoice)
+{
+    ChooseOptions(form, [](HWND dialog) {
+        for (const int key : {VK_DOWN, VK_TAB, VK_DOWN, VK_DOWN})
+            Press(dialog, key);
+        EXPECT_EQ(Shown(dialog), "binary64 (4 rounding) escala @escala");
+        SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+    const TRunOptions chosen = form.RunOptions;
+    ASSERT_EQ(chosen.arithmetic.kind, TArithmeticKind::Binary64);
+    ASSERT_EQ(chosen.pivoting, TPivoting::Scaled);
+    struct TWay {
+        const char* name;
+        std::function<void(HWND)> cancel;
+    };
+    const TWay ways[] = {
+        {"Esc", [](HWND dialog) { Press(dialog, VK_ESCAPE); }},
+        {"Cancelar", [](HWND dialog) { SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0); }},
+        {"Enter on Cancelar",
+         [](HWND dialog) {
+             // As Tab gives it the focus, which makes it the default button.
+             SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDCANCEL)), TRUE);
+             Press(dialog, VK_RETURN);
+         }},
+        {"the close box", [](HWND dialog) { SendMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }}};
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        ChooseOptions(form, [&](HWND dialog) {
+            EXPECT_EQ(Shown(dialog), "binary64 (4 rounding) escala @binary64");
+            Press(dialog, VK_DOWN);
+            TypeDigits(dialog, "9");
+            Press(dialog, VK_TAB);
+            Press(dialog, VK_DOWN);
+            Press(dialog, VK_TAB);
+            Press(dialog, VK_DOWN);
+            EXPECT_EQ(Shown(dialog), "decimal 9 chopping total @total");
+            way.cancel(dialog);
+        });
+        EXPECT_EQ(form.RunOptions.arithmetic, chosen.arithmetic);
+        EXPECT_EQ(form.RunOptions.pivoting, chosen.pivoting);
+    }
+    ChooseOptions(form, [](HWND dialog) {
+        EXPECT_EQ(Shown(dialog), "binary64 (4 rounding) escala @binary64");
+        Press(dialog, VK_ESCAPE);
+    });
+}
+
+// Each control says what it is: its text from the dialog's texts, the label
+// right before the box for t (which names the box for a screen reader, and
+// the up-down, annotated with it), radio groups that start where they should.
+TEST_F(Win32WindowTest, TheEliminationOptionsControlsAndTheirNames)
+{
+    struct TControl {
+        int id;
+        std::string_view name;
+        LONG type; // the button type, or -1 for another class
+        bool group;
+    };
+    const TControl controls[] = {{IDC_ARITHMETIC_GROUP, ArithmeticGroupText, BS_GROUPBOX, false},
+                                 {IDC_X87, X87ArithmeticText, BS_AUTORADIOBUTTON, true},
+                                 {IDC_BINARY64, Binary64ArithmeticText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_DECIMAL, DecimalArithmeticText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_DIGITS_LABEL, DigitsText, -1, true},
+                                 {IDC_DIGITS_EDIT, DigitsText, -1, true},
+                                 {IDC_DIGITS_SPIN, DigitsText, -1, false},
+                                 {IDC_ROUNDING, RoundingText, BS_AUTORADIOBUTTON, true},
+                                 {IDC_CHOPPING, ChoppingText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_PIVOTING_GROUP, PivotingGroupText, BS_GROUPBOX, true},
+                                 {IDC_PAIRS, PairsPivotingText, BS_AUTORADIOBUTTON, true},
+                                 {IDC_PARTIAL, PartialPivotingText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_SCALED, ScaledPivotingText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_COMPLETE, CompletePivotingText, BS_AUTORADIOBUTTON, false},
+                                 {IDC_NO_PIVOTING, NoPivotingText, BS_AUTORADIOBUTTON, false},
+                                 {IDOK, OkButtonText, BS_DEFPUSHBUTTON, true},
+                                 {IDCANCEL, CancelButtonText, BS_PUSHBUTTON, false}};
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    ChooseOptions(form, [&](HWND dialog) {
+        HWND previous = nullptr;
+        for (const TControl& c : controls) {
+            SCOPED_TRACE(c.name);
+            HWND control = GetDlgItem(dialog, c.id);
+            ASSERT_TRUE(control);
+            // In this order, one after the other.
+            EXPECT_EQ(GetWindow(control, GW_HWNDPREV), previous);
+            previous = control;
+            const auto style = GetWindowLongW(control, GWL_STYLE);
+            if (c.type >= 0) {
+                EXPECT_EQ(style & BS_TYPEMASK, c.type);
+            }
+            EXPECT_EQ((style & WS_GROUP) != 0, c.group);
+            if (c.id != IDC_DIGITS_EDIT && c.id != IDC_DIGITS_SPIN) {
+                EXPECT_EQ(Text(control), c.name);
+            }
+            // Wine's accessibility names a control by its text and reads no annotation.
+            if (wine && (c.id == IDC_DIGITS_EDIT || c.id == IDC_DIGITS_SPIN))
+                continue;
+            IAccessible* accessible = nullptr;
+            ASSERT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                 reinterpret_cast<void**>(&accessible)),
+                      S_OK);
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR name = nullptr;
+            EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+            EXPECT_EQ(Utf8(name ? name : L""), c.name);
+            SysFreeString(name);
+            accessible->Release();
+        }
+        EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(GetDlgItem(dialog, IDC_DIGITS_SPIN), UDM_GETBUDDY, 0, 0)),
+                  GetDlgItem(dialog, IDC_DIGITS_EDIT));
+        Press(dialog, VK_ESCAPE);
+    });
+}
+
+// At the screen's DPI every text fits its control, a radio button's beside its
+// circle, and every control lies within the dialog.
+TEST_F(Win32WindowTest, TheEliminationOptionsTextsFitTheirControls)
+{
+    ChooseOptions(form, [](HWND dialog) {
+        RECT client{};
+        GetClientRect(dialog, &client);
+        HDC dc = GetDC(dialog);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+        for (HWND control = GetWindow(dialog, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+            const std::wstring text = WindowText(control);
+            SCOPED_TRACE(Utf8(text));
+            const RECT r = Bounds(control);
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom);
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            wchar_t className[16] = {};
+            GetClassNameW(control, className, 16);
+            const bool radio = std::wstring_view(className) == L"Button" &&
+                               (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+            const LONG room = r.right - r.left - (radio ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0);
+            EXPECT_LE(size.cx, room);
+            EXPECT_LE(size.cy, r.bottom - r.top);
+        }
+        SelectObject(dc, old);
+        ReleaseDC(dialog, dc);
+        Press(dialog, VK_ESCAPE);
+    });
 }
 
 // Moved to a screen of another DPI, the form scales as it would have started

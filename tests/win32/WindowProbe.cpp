@@ -9,8 +9,9 @@
 //   window_probe box                  waits for a message box, prints its text
 //   window_probe filedialog           waits for Windows' open or save dialog, prints
 //                                     the text of its file name's box
-//   window_probe closed               waits until no prompt, message box or file
-//                                     dialog is open
+//   window_probe options              waits for the elimination options' dialog
+//   window_probe closed               waits until no prompt, message box, file
+//                                     dialog or options' dialog is open
 //   window_probe clipboard FILE       puts FILE's UTF-8 text on the clipboard
 //   window_probe decimal SYMBOL       sets the user's decimal symbol and tells every window
 //   window_probe menu                 waits for a context menu to open
@@ -48,7 +49,7 @@ void Print(const std::wstring& text)
 
 // A visible dialog of the program: its label id tells a prompt from a message box.
 struct TFound {
-    HWND prompt = nullptr, box = nullptr, fileDialog = nullptr;
+    HWND prompt = nullptr, box = nullptr, fileDialog = nullptr, options = nullptr;
     std::wstring label, fileName;
 };
 
@@ -68,6 +69,8 @@ BOOL CALLBACK Visit(HWND window, LPARAM data)
     if (HWND label = GetDlgItem(window, IDC_PROMPT_LABEL)) {
         found.prompt = window;
         found.label = WindowText(label);
+    } else if (GetDlgItem(window, IDC_X87)) {
+        found.options = window;
     } else if (GetDlgItem(window, MessageTextId)) {
         found.box = window;
     }
@@ -162,10 +165,16 @@ int main(int argc, char** argv)
         Print(found.fileName + L"\n");
         return 0;
     }
+    if (command == "options") {
+        HWND options = nullptr;
+        if (!WaitFor([&] { return (options = Dialogs().options) != nullptr && Ready(options); }))
+            return Fail("no options dialog");
+        return 0;
+    }
     if (command == "closed") {
         if (!WaitFor([] {
                 const TFound found = Dialogs();
-                return !found.prompt && !found.box && !found.fileDialog;
+                return !found.prompt && !found.box && !found.fileDialog && !found.options;
             }))
             return Fail("a dialog stays open");
         return 0;
@@ -213,5 +222,5 @@ int main(int argc, char** argv)
             return Fail(wanted ? "no context menu" : "a context menu stays open");
         return 0;
     }
-    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | filedialog | closed | clipboard FILE | decimal SYMBOL | menu | nomenu | help | nohelp");
+    return Fail("usage: window_probe pane | geometry | prompt LABEL | box | filedialog | options | closed | clipboard FILE | decimal SYMBOL | menu | nomenu | help | nohelp");
 }

@@ -200,9 +200,9 @@ xdotool key Escape
 probe nomenu
 xdotool key shift+F10
 probe menu
-# Up from none chosen is the last item, "Ajuda"; "Comparar com a aritmética
-# exata" is the one before it and "Mostrar as etapas" the one before that.
-xdotool key Up Up Up Return
+# Up from none chosen is the last item, "Ajuda"; before it "Opções da
+# eliminação...", "Comparar com a aritmética exata" and "Mostrar as etapas".
+xdotool key Up Up Up Up Return
 probe nomenu
 singular=(3 1 2 3 4 5 6 7 8 9 1 2 3)
 executar
@@ -253,11 +253,11 @@ limpar
 click 200 200
 xdotool key shift+F10
 probe menu
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 probe nomenu
 xdotool key shift+F10
 probe menu
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 probe nomenu
 # Its lines come after the run's, from another thread: the pane is read until
 # it holds them (or for 20 s).
@@ -366,6 +366,47 @@ probe closed
 console_output "$work/expected" , 2 1,5 2 4 5,5 3 6
 expect_pane "a CSV of semicolons under the comma" "$work/expected"
 
+step "The elimination's options chosen in their dialog: the course's exercise in four digits, without pivoting and with partial pivoting"
+exercise=(2 0,004 15,73 0,423 -24,72 15,77 -20,49)
+choose_options() { # keys... typed into the dialog, which they close
+  click 200 200
+  xdotool key shift+F10
+  probe menu
+  xdotool key Up Up Return # "Opções da eliminação...", before "Ajuda"
+  probe options
+  xdotool key "$@"
+  probe closed
+}
+limpar
+probe closed
+# The focus starts on the chosen arithmetic, x87; Down Down chooses the
+# decimal, Tab goes to t (4), to the rounding (to nearest), to the pivoting
+# ("Por pares"), where Up goes round to "Nenhum"; Enter is OK.
+choose_options Down Down Tab Tab Tab Up Return
+executar
+answer_run "${exercise[@]}"
+console_options="--digits 4 --pivoting nenhum" console_output "$work/expected" , "${exercise[@]}"
+tail -2 "$work/expected" | tr '\n' ' ' | grep -qx 'x\[1\]= 12,50 x\[2\]= 0,9994 ' ||
+  fail "gauss-console --digits 4 --pivoting nenhum does not end x[1]= 12,50, x[2]= 0,9994"
+expect_pane "four digits without pivoting" "$work/expected"
+# Esc leaves the choice as it was, "Parcial" chosen or not.
+choose_options Tab Tab Tab Down Down Escape
+limpar
+executar
+answer_run "${exercise[@]}"
+expect_pane "four digits without pivoting, after Esc" "$work/expected"
+choose_options Tab Tab Tab Down Down Return
+limpar
+executar
+answer_run "${exercise[@]}"
+console_options="--digits 4 --pivoting parcial" console_output "$work/expected" , "${exercise[@]}"
+tail -2 "$work/expected" | tr '\n' ' ' | grep -qx 'x\[1\]= 10,00 x\[2\]= 1,000 ' ||
+  fail "gauss-console --digits 4 --pivoting parcial does not end x[1]= 10,00, x[2]= 1,000"
+expect_pane "four digits with partial pivoting" "$work/expected"
+# Back to the defaults for the rest: Up Up to x87, Tab past what is now
+# disabled to "Parcial", Up to "Por pares".
+choose_options Up Up Tab Up Return
+
 step "The keypad's decimal key types the separator, under a comma and under a point"
 # Xvfb's keyboard gives "." for it, whatever the setting.
 keypad_run() { # separator answers...
@@ -407,6 +448,8 @@ paste -d ' ' "$work/at-96" "$work/geometry" | awk '
   { n = NF / 2; for (f = 1; f <= n; f++) { d = $(f + n) - $f * k; if (d > 1 || d < -1) bad = 1 } }
   END { exit bad }' || fail "the form did not scale as one at 144 pixels per inch: $(tr '\n' ' ' <"$work/geometry")"
 xdotool key alt+F4
+# The elimination options' dialog, scaled by the dialog manager: every text still fits.
+wine "$inside" --gtest_filter='*EliminationOptionsTextsFit*' || failures=$((failures + 1))
 
 echo "failures: $failures" >&2
 [ "$failures" -eq 0 ]
