@@ -8,11 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-
 TDecimalFormat::TDecimalFormat(int t, bool chop) : t_(t), chop_(chop)
 {
     if (t < 1 || t > 15)
-        throw std::invalid_argument("decimal digits " + std::to_string(t) + " outside 1..15");
+        throw std::invalid_argument("decimal digits outside 1..15");
 }
 
 using namespace DecimalRounding;
