@@ -2,6 +2,7 @@
 
 #include "solver/NearestDouble.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -46,16 +47,20 @@ TDecimal TDecimalFormat::FromExact(const TExactDecimal& v) const
     if (v.digits == 0)
         return {};
     const bool negative = v.digits < 0;
-    // Its first t + 1 digits (the rest cannot move the rounding, as in Round)
-    // and the exponent of the last of them.
-    std::string text = (negative ? TExactInteger(-v.digits) : v.digits).str();
-    std::int64_t exponent = v.exponent;
-    const auto keep = static_cast<std::size_t>(t_ + 1);
-    if (text.size() > keep) {
-        exponent += static_cast<std::int64_t>(text.size() - keep);
-        text.resize(keep);
-    }
-    return Round(negative, static_cast<std::uint64_t>(std::stoull(text)), exponent);
+    const TExactInteger magnitude = negative ? TExactInteger(-v.digits) : v.digits;
+    const auto ten = [](std::int64_t k) -> TExactInteger {
+        return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k));
+    };
+    // Its number of digits, from its bit length (a digit or so short for long
+    // ones), then its first t + 1 digits, which the rest cannot move (as in
+    // Round), and the exponent of the last of them.
+    const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
+    std::int64_t length = std::max<std::int64_t>(1, (bits * 1233) >> 12);
+    while (magnitude >= ten(length))
+        ++length;
+    const std::int64_t dropped = std::max<std::int64_t>(0, length - (t_ + 1));
+    const TExactInteger head = dropped > 0 ? TExactInteger(magnitude / ten(dropped)) : magnitude;
+    return Round(negative, static_cast<std::uint64_t>(head), v.exponent + dropped);
 }
 
 bool MagnitudeGreater(TDecimal x, TDecimal y)
