@@ -1,7 +1,5 @@
 #include "solver/Decimal.h"
 
-#include "solver/NearestDouble.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -91,11 +89,4 @@ TExactDecimal ExactOf(double v)
     if (q >= 0)
         return {m << q, 0};
     return {m * boost::multiprecision::pow(TExactInteger(5), static_cast<unsigned>(-q)), q};
-}
-
-double NearestDouble(TDecimal v)
-{
-    const TExactInteger digits(v.digits);
-    const auto ten = [](std::int64_t k) -> TExactInteger { return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k)); };
-    return v.exponent >= 0 ? NearestDouble(digits * ten(v.exponent), 1).value : NearestDouble(digits, ten(-v.exponent)).value;
 }

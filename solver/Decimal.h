@@ -11,7 +11,7 @@
 // (2^-1022, about 2.2250738585072014E-308) becomes 0, since there are no
 // subnormals. Zero has no sign.
 //
-// Every operation ends in TDecimalFormat::Round, the one rounding of the type.
+// Every operation ends in TDecimalFormat::Finish, the one rounding of the type.
 // No binary floating point is used anywhere, so every machine gives the same
 // digits.
 
@@ -54,12 +54,12 @@ public:
     TDecimal FromDecimal(TDecimal v) const;
 
     // sign × magnitude × 10^exponent rounded to t digits, then held to the
-    // range. The one rounding every operation ends in.
+    // range.
     TDecimal Round(bool negative, std::uint64_t magnitude, std::int64_t exponent) const;
 
 private:
     // kept (t digits) rounded up when the dropped digits are half a unit or
-    // more, then held to the range.
+    // more, then held to the range: the one rounding every operation ends in.
     TDecimal Finish(bool negative, std::uint64_t kept, bool halfOrMore, std::int64_t exponent) const;
     // Exponents more than 18 - t apart.
     TDecimal SubtractFar(TDecimal high, TDecimal low, std::int64_t gap) const;
@@ -74,8 +74,6 @@ bool MagnitudeGreater(TDecimal x, TDecimal y);
 TExactDecimal ExactOf(TDecimal v);
 // Every binary64 is an exact decimal: m × 2^q = (m × 5^-q) × 10^q for q < 0.
 TExactDecimal ExactOf(double v);
-// The binary64 nearest v (ties to even); the format's range keeps it finite.
-double NearestDouble(TDecimal v);
 
 // The operations a solve repeats, inline: a call each would cost more than the
 // arithmetic.
@@ -89,7 +87,8 @@ inline constexpr auto Tens64 = [] {
     return p;
 }();
 
-// The same for v < 2^64, without a 128-bit comparison.
+// The number of decimal digits of v > 0: from its bit length, which leaves
+// two candidates, then one comparison.
 inline int DigitCount64(std::uint64_t v)
 {
     const int guess = ((64 - std::countl_zero(v)) * 1233) >> 12;
