@@ -8,14 +8,12 @@
 
 namespace {
 
-TExactInteger PowerOfTen(std::int64_t k) { return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k)); }
-
 // The binary64 nearest an exact decimal, ties to even; beyond the range, the
 // overflow a store raises.
 double NearestBinary64(const TExactDecimal& v)
 {
-    const TNearestDouble nearest = v.exponent >= 0 ? NearestDouble(v.digits * PowerOfTen(v.exponent), 1)
-                                                   : NearestDouble(v.digits, PowerOfTen(-v.exponent));
+    const TNearestDouble nearest = v.exponent >= 0 ? NearestDouble(v.digits * ExactPowerOfTen(v.exponent), 1)
+                                                   : NearestDouble(v.digits, ExactPowerOfTen(-v.exponent));
     if (nearest.beyond != 0)
         RaiseOverflow();
     return nearest.value;

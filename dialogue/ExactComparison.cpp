@@ -28,10 +28,9 @@ std::string XName(int i, const char* after)
 std::string ErrorText(const TExactDecimal& computed, const TExactInteger& num, const TExactInteger& den,
                       std::string_view sep)
 {
-    const auto ten = [](std::int64_t k) -> TExactInteger { return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k)); };
     if (computed.exponent >= 0)
-        return ExactText(computed.digits * ten(computed.exponent) * den - num, den, sep);
-    const TExactInteger scale = ten(-computed.exponent);
+        return ExactText(computed.digits * ExactPowerOfTen(computed.exponent) * den - num, den, sep);
+    const TExactInteger scale = ExactPowerOfTen(-computed.exponent);
     return ExactText(computed.digits * den - num * scale, den * scale, sep);
 }
 

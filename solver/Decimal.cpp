@@ -46,18 +46,15 @@ TDecimal TDecimalFormat::FromExact(const TExactDecimal& v) const
         return {};
     const bool negative = v.digits < 0;
     const TExactInteger magnitude = negative ? TExactInteger(-v.digits) : v.digits;
-    const auto ten = [](std::int64_t k) -> TExactInteger {
-        return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k));
-    };
     // Its number of digits, from its bit length (a digit or so short for long
     // ones), then its first t + 1 digits, which the rest cannot move (as in
     // Round), and the exponent of the last of them.
     const auto bits = static_cast<std::int64_t>(boost::multiprecision::msb(magnitude)) + 1;
     std::int64_t length = std::max<std::int64_t>(1, (bits * 1233) >> 12);
-    while (magnitude >= ten(length))
+    while (magnitude >= ExactPowerOfTen(length))
         ++length;
     const std::int64_t dropped = std::max<std::int64_t>(0, length - (t_ + 1));
-    const TExactInteger head = dropped > 0 ? TExactInteger(magnitude / ten(dropped)) : magnitude;
+    const TExactInteger head = dropped > 0 ? TExactInteger(magnitude / ExactPowerOfTen(dropped)) : magnitude;
     return Round(negative, static_cast<std::uint64_t>(head), v.exponent + dropped);
 }
 

@@ -13,6 +13,13 @@ using TExactInteger = boost::multiprecision::cpp_int;
 
 #include <cstdint>
 
+// 10^k, k >= 0, as an integer (not an expression template, which would keep
+// a reference to its temporary base).
+inline TExactInteger ExactPowerOfTen(std::int64_t k)
+{
+    return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k));
+}
+
 // v mod p in [0, p), for v of either sign.
 inline std::uint32_t ResidueOf(const TExactInteger& v, std::uint32_t p)
 {

@@ -61,11 +61,10 @@ bool ProductGreater(const TExactDecimal& x1, const TExactDecimal& y1, const TExa
 {
     TExactInteger left = x1.digits * y1.digits, right = x2.digits * y2.digits;
     const std::int64_t gap = (x1.exponent + y1.exponent) - (x2.exponent + y2.exponent);
-    const auto ten = [](std::int64_t k) -> TExactInteger { return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k)); };
     if (gap > 0)
-        left *= ten(gap);
+        left *= ExactPowerOfTen(gap);
     else if (gap < 0)
-        right *= ten(-gap);
+        right *= ExactPowerOfTen(-gap);
     return left > right;
 }
 

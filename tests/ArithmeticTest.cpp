@@ -206,14 +206,11 @@ TEST(DecimalArithmetic, AgreesWithExactIntegersOnEveryThreeDigitPair)
 TEST(DecimalArithmetic, AgreesWithTheExactResultOnRandomOperands)
 {
     std::mt19937_64 random(34);
-    const auto ten = [](std::int64_t k) -> TExactInteger {
-        return boost::multiprecision::pow(TExactInteger(10), static_cast<unsigned>(k));
-    };
     // x - y, x × y and x / y exactly (the quotient to 40 digits more than
     // it needs, which cannot move a first dropped digit).
     const auto difference = [&](TExactDecimal x, TExactDecimal y) {
         const std::int64_t e = std::min(x.exponent, y.exponent);
-        return TExactDecimal{x.digits * ten(x.exponent - e) - y.digits * ten(y.exponent - e), e};
+        return TExactDecimal{x.digits * ExactPowerOfTen(x.exponent - e) - y.digits * ExactPowerOfTen(y.exponent - e), e};
     };
     for (int trial = 0; trial < 100000; ++trial) {
         const int t = 2 + static_cast<int>(random() % 14);
@@ -250,7 +247,7 @@ TEST(DecimalArithmetic, AgreesWithTheExactResultOnRandomOperands)
         expect("-", [&] { return f.Subtract(x, y); }, difference(ExactOf(x), ExactOf(y)));
         expect("*", [&] { return f.Multiply(x, y); }, TExactDecimal{TExactInteger(x.digits) * y.digits, std::int64_t{x.exponent} + y.exponent});
         expect("/", [&] { return f.Divide(x, y); },
-               TExactDecimal{TExactInteger(x.digits) * ten(40) / y.digits, std::int64_t{x.exponent} - y.exponent - 40});
+               TExactDecimal{TExactInteger(x.digits) * ExactPowerOfTen(40) / y.digits, std::int64_t{x.exponent} - y.exponent - 40});
     }
 }
 

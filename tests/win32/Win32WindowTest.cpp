@@ -51,6 +51,26 @@ RECT Bounds(HWND control)
 
 std::string Text(HWND window) { return Utf8(WindowText(window)); }
 
+// What a screen reader names window by, through Active Accessibility;
+// nothing when it gives no object or no name.
+std::optional<std::wstring> AccessibleNameOf(HWND window)
+{
+    IAccessible* accessible = nullptr;
+    if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible)) != S_OK)
+        return std::nullopt;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::optional<std::wstring> result;
+    if (accessible->get_accName(self, &name) == S_OK)
+        result = std::wstring(name ? name : L"");
+    SysFreeString(name);
+    accessible->Release();
+    return result;
+}
+
 LOGFONTW FontOf(HWND control)
 {
     LOGFONTW font{};
@@ -134,18 +154,7 @@ TEST_F(Win32WindowTest, ThePanesAccessibleName)
 {
     if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
         GTEST_SKIP() << "wine's accessibility names an edit control by its text and reads no annotation";
-    IAccessible* accessible = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(form.Memo1, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                         reinterpret_cast<void**>(&accessible)),
-              S_OK);
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-    EXPECT_EQ(std::wstring(name ? name : L""), L"Transcri\u00e7\u00e3o");
-    SysFreeString(name);
-    accessible->Release();
+    EXPECT_EQ(AccessibleNameOf(form.Memo1), L"Transcri\u00e7\u00e3o");
 }
 
 TEST_F(Win32WindowTest, TabOrderPaneLimparExecutarAndNoDefaultButton)
@@ -1036,18 +1045,9 @@ TEST_F(Win32WindowTest, TheEliminationOptionsControlsAndTheirNames)
             // Wine's accessibility names a control by its text and reads no annotation.
             if (wine && (c.id == IDC_DIGITS_EDIT || c.id == IDC_DIGITS_SPIN))
                 continue;
-            IAccessible* accessible = nullptr;
-            ASSERT_EQ(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                                 reinterpret_cast<void**>(&accessible)),
-                      S_OK);
-            VARIANT self{};
-            self.vt = VT_I4;
-            self.lVal = CHILDID_SELF;
-            BSTR name = nullptr;
-            EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-            EXPECT_EQ(Utf8(name ? name : L""), c.name);
-            SysFreeString(name);
-            accessible->Release();
+            const std::optional<std::wstring> name = AccessibleNameOf(control);
+            ASSERT_TRUE(name.has_value());
+            EXPECT_EQ(Utf8(*name), c.name);
         }
         EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(GetDlgItem(dialog, IDC_DIGITS_SPIN), UDM_GETBUDDY, 0, 0)),
                   GetDlgItem(dialog, IDC_DIGITS_EDIT));
